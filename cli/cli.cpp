@@ -1,0 +1,315 @@
+#include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <clocale>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/language_source.h"
+#include "engine/engine.h"
+#include "velquorant/version.h"
+
+namespace vq::cli {
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+std::string lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+std::optional<int> smallNumber(std::string_view s, int limit) {
+    if (s.empty() || s.size() > 3) return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v < limit ? std::optional<int>(v) : std::nullopt;
+}
+
+std::optional<LanguageId> parseLanguage(std::string_view text) {
+    if (auto n = smallNumber(text, kLanguageCount)) return static_cast<LanguageId>(*n);
+    const std::string wanted = lower(text);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto id = static_cast<LanguageId>(i);
+        if (lower(toUtf8(data::languageName(id))) == wanted) return id;
+    }
+    return std::nullopt;
+}
+
+std::optional<Gender> parseGender(std::string_view text) {
+    if (auto n = smallNumber(text, kGenderCount)) return static_cast<Gender>(*n);
+    const std::string g = lower(text);
+    if (g == "feminine") return Gender::Feminine;
+    if (g == "masculine") return Gender::Masculine;
+    if (g == "neuter") return Gender::Neuter;
+    return std::nullopt;
+}
+
+// One UTF-16 unit, or nothing.
+std::optional<char16_t> singleUnit(std::string_view utf8) {
+    const std::u16string u = fromUtf8(utf8);
+    if (u.size() != 1 || u[0] == kReplacement) return std::nullopt;
+    return u[0];
+}
+
+struct SystemSeparators {
+    char16_t thousand = u',';
+    char16_t decimal = u'.';
+};
+
+// The regional separators, each falling back to "," and "." when the locale has none or one that
+// is not a single UTF-16 unit.
+SystemSeparators systemSeparators() {
+    SystemSeparators r;
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (std::setlocale(LC_NUMERIC, "")) {
+        const std::lconv* conv = std::localeconv();
+        if (conv && conv->thousands_sep)
+            if (auto c = singleUnit(conv->thousands_sep)) r.thousand = *c;
+        if (conv && conv->decimal_point)
+            if (auto c = singleUnit(conv->decimal_point)) r.decimal = *c;
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (r.thousand == r.decimal) r.thousand = r.decimal == u',' ? u'.' : u',';
+    return r;
+}
+
+// Writes text with its CR LF pairs as the chosen line break.
+void writeText(std::ostream& out, std::u16string_view text, bool crlf) {
+    std::string bytes = toUtf8(text);
+    if (!crlf) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < bytes.size(); ++r) {
+            if (bytes[r] == '\r' && r + 1 < bytes.size() && bytes[r + 1] == '\n') continue;
+            bytes[w++] = bytes[r];
+        }
+        bytes.resize(w);
+    }
+    out << bytes;
+}
+
+void stripLineBreaks(std::u16string& text) {
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+}
+
+}  // namespace
+
+std::u16string fromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            out += static_cast<char16_t>(c);
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        char32_t cp = 0, min = 0;
+        if ((c & 0xE0) == 0xC0) extra = 1, cp = c & 0x1F, min = 0x80;
+        else if ((c & 0xF0) == 0xE0) extra = 2, cp = c & 0x0F, min = 0x800;
+        else if ((c & 0xF8) == 0xF0) extra = 3, cp = c & 0x07, min = 0x10000;
+        else {
+            out += kReplacement;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        bool ok = true;
+        for (int k = 0; k < extra; ++k, ++j) {
+            if (j >= n || (p[j] & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (p[j] & 0x3F);
+        }
+        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += kReplacement;
+            i = ok ? j : (j > i + 1 ? j : i + 1);
+            continue;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+        i = j;
+    }
+    return out;
+}
+
+std::string toUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3 / 2 + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = kReplacement;
+        }
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Writes integers out in words in 22 languages.", "velquorant-cli"};
+    app.set_version_flag("--version", std::string("velquorant-cli ") + VELQUORANT_VERSION);
+    std::string languageText = "English (US)", genderText = "neuter", thousandText, decimalText;
+    bool wordsOnly = false, crlf = false, listLanguages = false;
+    std::vector<std::string> numbers;
+    app.add_option("-l,--language", languageText,
+                   "Language, as the language list names it (case-insensitive) or its number 0-21")
+        ->capture_default_str();
+    app.add_option("-g,--gender", genderText, "feminine, masculine, neuter, or 0-2")->capture_default_str();
+    app.add_option("--thousand", thousandText, "Thousand separator of the input (one character)");
+    app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
+    app.add_flag("--words", wordsOnly, "Print only the words, one line per input");
+    app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
+    app.add_flag("--list-languages", listLanguages, "List the languages with their numbers");
+    app.add_option("NUMBER", numbers, "Numbers to translate; without any, one number per line is read from standard input");
+    app.footer(
+        "Without NUMBER, standard input is read line by line. A blank line gives a blank line with --words\n"
+        "and nothing otherwise. Separators default to the system's, falling back to \",\" and \".\".\n"
+        "A number that cannot be translated gets a note in the output; status notes go to standard error.");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        out << app.version() << '\n';
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "velquorant-cli: " << e.what() << "\nRun with --help for usage.\n";
+        return 2;
+    }
+
+    const char* eol = crlf ? "\r\n" : "\n";
+    if (listLanguages) {
+        for (int i = 0; i < kLanguageCount; ++i)
+            out << i << '\t' << toUtf8(data::languageName(static_cast<LanguageId>(i))) << eol;
+        return 0;
+    }
+
+    const auto language = parseLanguage(languageText);
+    if (!language) {
+        err << "velquorant-cli: unknown language \"" << languageText
+            << "\"; --list-languages shows the names and numbers.\n";
+        return 2;
+    }
+    const auto gender = parseGender(genderText);
+    if (!gender) {
+        err << "velquorant-cli: unknown gender \"" << genderText << "\"; use feminine, masculine, neuter or 0-2.\n";
+        return 2;
+    }
+
+    Session session;
+    session.currentLanguage = buildIdioma(*language);
+    session.languageIndex = static_cast<int>(*language);
+    session.currentGender = *gender;
+    const SystemSeparators system = systemSeparators();
+    session.userThousandSeparator = system.thousand;
+    session.userDecimalSeparator = system.decimal;
+    const bool thousandGiven = !thousandText.empty(), decimalGiven = !decimalText.empty();
+    if (thousandGiven) {
+        const auto c = singleUnit(thousandText);
+        if (!c) {
+            err << "velquorant-cli: --thousand takes exactly one character.\n";
+            return 2;
+        }
+        session.userThousandSeparator = *c;
+    }
+    if (decimalGiven) {
+        const auto c = singleUnit(decimalText);
+        if (!c) {
+            err << "velquorant-cli: --decimal takes exactly one character.\n";
+            return 2;
+        }
+        session.userDecimalSeparator = *c;
+    }
+    if (session.userThousandSeparator == session.userDecimalSeparator) {
+        // One separator given: the other one makes way, as the window's fields do for "." and ",".
+        const char16_t given = thousandGiven ? session.userThousandSeparator : session.userDecimalSeparator;
+        const char16_t other = given == u'.' ? u',' : given == u',' ? u'.' : 0;
+        if ((thousandGiven && decimalGiven) || other == 0) {
+            err << "velquorant-cli: Decimal and thousand separators cannot be the same.\n";
+            return 2;
+        }
+        (thousandGiven ? session.userDecimalSeparator : session.userThousandSeparator) = other;
+    }
+
+    auto translate = [&](std::string_view line) {
+        std::u16string text = fromUtf8(line);
+        session.statusText.clear();
+        if (wordsOnly) {
+            std::u16string words;
+            if (!text.empty() && text.find_first_not_of(u" \t\r\n\f\v") != std::u16string::npos) {
+                words = spellInteger(session, text);
+                stripLineBreaks(words);
+            }
+            writeText(out, words, crlf);
+            out << eol;
+        } else {
+            std::size_t b = 0, e = text.size();
+            while (b < e && text[b] <= u' ') ++b;
+            while (e > b && text[e - 1] <= u' ') --e;
+            session.inputText = text.substr(b, e - b);
+            session.outputText.clear();
+            translateIntegerInput(session);
+            if (!session.inputText.empty()) {
+                std::u16string shown = session.outputText;
+                stripLineBreaks(shown);
+                writeText(out, shown, crlf);
+                out << eol << eol;
+            }
+        }
+        if (!session.statusText.empty()) err << toUtf8(session.statusText) << '\n';
+    };
+
+    if (!numbers.empty()) {
+        for (const std::string& n : numbers) translate(n);
+    } else {
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            translate(line);
+        }
+    }
+    out.flush();
+    return out ? 0 : 1;
+}
+
+}  // namespace vq::cli

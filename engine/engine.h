@@ -1,0 +1,29 @@
+#pragma once
+// The number speller.
+//
+// The road of one integer, from the Translate button to the screen:
+//
+//  1. The window copies the input field into Session::inputText and calls translateIntegerInput
+//     (integer_request.h).
+//  2. translateIntegerInput cuts the text at the user's decimal separator, checks that every
+//     thousand separator ends a whole group of three digits (separatorsWellPlaced), and cleans
+//     the text (cleanNumberText: separators at the ends and every thousand separator removed, an
+//     unreadable rest quoted).
+//  3. It regroups the cleaned digits with the language's own separator for the number line, and
+//     notes on the status line when that separator differs from the user's.
+//  4. spellInteger (speller.h) reads the value exactly (number_text.h), answers a text that is no
+//     number or lies beyond ±999,999,999,999,999 with a note, 0 with the zero word, hands Chinese
+//     and Japanese to spellChineseJapanese and Hindi to spellHindi, and writes every other
+//     language by groups of three digits from the largest scale down: spellGroup for each group,
+//     singularScaleWord for a group of one, pluralScaleWord (with the Russian and Serbian forms)
+//     for larger ones. The fragments carry their own spaces; runs of spaces are tidied at the end.
+//  5. outputText becomes the number line, CR LF and the words; the window shows it.
+//
+// The words come from the session's Idioma (idioma.h), built whole from the constant tables in
+// data/ whenever the language changes. Bad input never throws: the refusals are notes in the text.
+
+#include "engine/idioma.h"
+#include "engine/integer_request.h"
+#include "engine/number_text.h"
+#include "engine/session.h"
+#include "engine/speller.h"

@@ -1,0 +1,88 @@
+#include "engine/idioma.h"
+
+#include <memory>
+#include <string>
+
+#include "data/language_source.h"
+
+namespace vq {
+
+namespace {
+
+void setRow(GenderRow& row, const data::SourceRow& source) {
+    for (int g = 0; g < kGenderCount; ++g) row[g].assign(source.cells[g]);
+}
+
+std::u16string_view withoutLeadingSpace(std::u16string_view word) {
+    if (!word.empty() && word.front() == u' ') word.remove_prefix(1);
+    return word;
+}
+
+}  // namespace
+
+bool isValidLanguage(std::int64_t id) { return id >= 0 && id < kLanguageCount; }
+
+Idioma expandLanguage(const data::LanguageSource& source) {
+    Idioma r;
+    r.languageId = source.id;
+    r.thousandSeparator = source.thousandSeparator;
+    r.decimalSeparator = source.decimalSeparator;
+    r.zeroWord.assign(source.zeroWord);
+    r.minusWord.assign(source.minusWord);
+    r.andWord.assign(source.andWord);
+    r.thousandMillions = source.thousandMillions;
+
+    for (const auto& row : source.units) setRow(r.units[row.n], row);
+
+    // Decade rule first, so that rows listed whole replace what it built.
+    for (const auto& rule : source.decades) {
+        for (int u = 1; u <= 9; ++u) {
+            const int n = rule.t * 10 + u;
+            for (int g = 0; g < kGenderCount; ++g) {
+                const WordCell& unit = r.units[u][g];
+                if (unit.empty()) continue;
+                std::u16string word(rule.before);
+                word += withoutLeadingSpace(unit.view());
+                word += rule.after;
+                r.units[n][g].assign(word);
+            }
+        }
+    }
+    for (const auto& row : source.unitsWhole) setRow(r.units[row.n], row);
+
+    for (const auto& row : source.hundreds) setRow(r.hundreds[row.n], row);
+    switch (source.joinedRule) {
+        case data::JoinedRule::SameAsHundreds: r.hundredsJoined = r.hundreds; break;
+        case data::JoinedRule::HundredsWithSuffix:
+            for (int h = 0; h < 10; ++h) {
+                for (int g = 0; g < kGenderCount; ++g) {
+                    const WordCell& cell = r.hundreds[h][g];
+                    if (cell.empty()) continue;
+                    std::u16string word(cell.view());
+                    word += source.joinedSuffix;
+                    r.hundredsJoined[h][g].assign(word);
+                }
+            }
+            break;
+        case data::JoinedRule::Listed: break;
+    }
+    for (const auto& row : source.joinedRows) setRow(r.hundredsJoined[row.n], row);
+
+    for (const auto& row : source.scaleSingular) setRow(r.scaleSingular[row.n], row);
+    for (int k = 0; k < 5; ++k) r.scalePlural[k].assign(source.scalePlural[k]);
+    return r;
+}
+
+Idioma buildIdioma(LanguageId id) {
+    // Expanded once per run; every later build is a plain copy.
+    static const auto expanded = [] {
+        auto all = std::make_unique<std::array<Idioma, kLanguageCount>>();
+        for (int i = 0; i < kLanguageCount; ++i)
+            (*all)[i] = expandLanguage(data::languageSource(static_cast<LanguageId>(i)));
+        return all;
+    }();
+    if (!isValidLanguage(static_cast<int>(id))) id = LanguageId::EnglishUS;
+    return (*expanded)[static_cast<int>(id)];
+}
+
+}  // namespace vq

@@ -1,0 +1,57 @@
+#pragma once
+// The language record: everything the spellers need to write numbers in one language.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/types.h"
+
+namespace vq {
+
+namespace data {
+struct LanguageSource;
+}
+
+using GenderRow = std::array<WordCell, kGenderCount>;
+
+struct Idioma {
+    LanguageId languageId = LanguageId::EnglishUS;
+    char16_t thousandSeparator = u',';
+    char16_t decimalSeparator = u'.';
+    FixedText<10> zeroWord;
+    FixedText<10> minusWord;
+    FixedText<10> andWord;
+    bool thousandMillions = false;  // a 10^9 group before a millions group is said as thousands
+    std::array<GenderRow, 100> units{};
+    std::array<GenderRow, 10> hundreds{};
+    std::array<GenderRow, 10> hundredsJoined{};
+    std::array<GenderRow, 5> scaleSingular{};
+    std::array<WordCell, 5> scalePlural{};
+
+    friend bool operator==(const Idioma&, const Idioma&) = default;
+};
+
+// A new record for the language, built whole from the constant data. An id outside 0-21 gets the
+// English (US) record, the program's default language.
+Idioma buildIdioma(LanguageId id);
+
+// The full record for one language's source: applies the decade rule, the listed whole rows and
+// the hundredsJoined rule. buildIdioma copies the result.
+Idioma expandLanguage(const data::LanguageSource& source);
+
+// The gender column to read in one row of a gender table: the requested one if it has a word,
+// else the one before it if that has a word, else Feminine (which may be empty too).
+inline Gender pickGender(const GenderRow& row, Gender g) {
+    const int i = static_cast<int>(g);
+    if (!row[i].empty()) return g;
+    if (i >= 1 && !row[i - 1].empty()) return static_cast<Gender>(i - 1);
+    return Gender::Feminine;
+}
+
+inline const WordCell& pickCell(const GenderRow& row, Gender g) {
+    return row[static_cast<int>(pickGender(row, g))];
+}
+
+bool isValidLanguage(std::int64_t id);
+
+}  // namespace vq

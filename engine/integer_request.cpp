@@ -1,0 +1,64 @@
+#include "engine/integer_request.h"
+
+#include "engine/number_text.h"
+#include "engine/speller.h"
+
+namespace vq {
+
+bool isNumberChar(const Session& s, char16_t c) {
+    if (isAsciiDigit(c) || c == s.userThousandSeparator) return true;
+    return s.activeTab == Tab::Currency && c == s.userDecimalSeparator;
+}
+
+bool separatorsWellPlaced(const Session& s, std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == s.userThousandSeparator && (text.size() - i) % 4 != 0) return false;
+    }
+    return true;
+}
+
+void insertThousandSeparators(std::u16string& text, char16_t separator) {
+    const bool sign = !text.empty() && (text.front() == u'-' || text.front() == u'+');
+    const std::size_t digits = text.size() - (sign ? 1 : 0);
+    for (std::size_t group = 4; group >= 1; --group) {
+        if (digits > group * 3) text.insert(text.size() - group * 3, 1, separator);
+    }
+}
+
+std::u16string& regroupNumber(Session& s, std::u16string& text) {
+    cleanNumberText(s, text);
+    insertThousandSeparators(text, s.currentLanguage.thousandSeparator);
+    if (s.currentLanguage.thousandSeparator != s.userThousandSeparator)
+        s.statusText = kDifferentFormatNote;
+    else
+        s.statusText.clear();
+    return text;
+}
+
+void translateIntegerInput(Session& s) {
+    s.statusText.clear();
+    if (s.inputText.empty()) return;
+    std::u16string text = s.inputText;
+    if (const auto cut = text.find(s.userDecimalSeparator); cut != std::u16string::npos) text.erase(cut);
+    if (!separatorsWellPlaced(s, text)) {
+        s.outputText = text;
+        s.outputText += u"\r\n";
+        s.outputText += kMisplacedSeparatorNote;
+        return;
+    }
+    cleanNumberText(s, text);
+    if (readNumber(text).stop < text.size()) {
+        s.outputText = text;
+        s.outputText += u"\r\n";
+        s.outputText += kNotValidIntegerNote;
+        return;
+    }
+    std::u16string line = text;
+    insertThousandSeparators(line, s.currentLanguage.thousandSeparator);
+    if (s.currentLanguage.thousandSeparator != s.userThousandSeparator) s.statusText = kDifferentSpellingNote;
+    s.outputText = std::move(line);
+    s.outputText += u"\r\n";
+    s.outputText += spellInteger(s, text);
+}
+
+}  // namespace vq

@@ -1,0 +1,28 @@
+#pragma once
+// Reading a number text: the decimal forms only (sign, digits, fraction, exponent), without any
+// locale or library conversion, exact for every length of text.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vq {
+
+struct NumberReading {
+    std::size_t stop = 0;      // units that form the number; the text's size when all of it does
+    std::int64_t value = 0;    // the number truncated toward zero
+    bool outOfRange = false;   // the truncated number lies outside the signed 64-bit range
+};
+
+// Reads the longest prefix of the text that forms a decimal number: an optional sign, digits with
+// an optional "." and fraction digits (at least one digit in all), an optional exponent. Nothing
+// is read (stop 0) when no prefix forms a number. An empty text reads as 0.
+NumberReading readNumber(std::u16string_view text);
+
+// The text as an optional sign followed by decimal digits only, if its value fits 64 bits.
+std::optional<std::int64_t> readPlainInteger(std::u16string_view text);
+
+inline constexpr bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace vq

@@ -1,0 +1,28 @@
+#pragma once
+// The country record: the currency of one country and the language its amounts are spelled in.
+// The table of the 99 countries and the amount speller live in currency/.
+
+#include <cstdint>
+
+#include "engine/types.h"
+
+namespace vq {
+
+struct Pais {
+    std::int32_t countryIndex = 0;
+    LanguageId languageId = LanguageId::Catalan;
+    char16_t thousandSeparator = u'.';
+    char16_t decimalSeparator = u',';
+    FixedText<6> symbol;
+    WordCell unitSingular;  // integer amounts up to 1
+    WordCell unitPlural;    // integer amounts above 1
+    Gender unitGender = Gender::Masculine;
+    FixedText<20> subunitSingular;
+    FixedText<20> subunitPlural;
+    std::int32_t subunitsPerUnit = 100;  // 100, or 1000 where three decimals are read
+    Gender subunitGender = Gender::Masculine;
+
+    friend bool operator==(const Pais&, const Pais&) = default;
+};
+
+}  // namespace vq

@@ -1,0 +1,50 @@
+#pragma once
+// The integer speller and the pieces it is built from. Every operation reads the session's current
+// language, gender and input separators; cleanNumberText may set the status line.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/session.h"
+
+namespace vq {
+
+// The group gender "current" stands for the session's currentGender.
+enum class GroupGender { Feminine, Masculine, Neuter, Current };
+
+inline constexpr std::int64_t kLargestSpelled = 999'999'999'999'999;
+
+inline constexpr std::u16string_view kOutOfRangeNote = u"(out of range)";
+inline constexpr std::u16string_view kCheckThousandSeparatorNote = u"*** Check your \"Thousand separator\"";
+
+// Cleans a typed number in place: trims white space, drops one separator at each end and every
+// thousand separator, and wraps an unreadable rest in double quotes. Returns the text.
+std::u16string& cleanNumberText(Session& s, std::u16string& text);
+
+// The words for a number text, or a note in place of them. The text is cleaned in place.
+std::u16string spellInteger(Session& s, std::u16string& text);
+
+// The words for a value (steps after the reading): "(out of range)" beyond ±999,999,999,999,999.
+std::u16string spellValue(const Session& s, std::int64_t value);
+
+// Appends the words for a value to out; same result as spellValue.
+void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& out);
+
+// The words for one group 0-999 (empty for 0), fragments' spaces kept.
+std::u16string spellGroup(const Session& s, int n, GroupGender gender);
+void appendGroup(const Session& s, int n, GroupGender gender, std::u16string& out);
+
+std::u16string_view singularScaleWord(const Session& s, int k);
+std::u16string_view pluralScaleWord(const Session& s, int k, std::int32_t count);
+
+// The largest of 1, 10^3, 10^6, 10^9, 10^12 not above the value (value at least 1).
+std::int64_t largestScale(std::int64_t value);
+
+// Hindi by lakh and crore steps; the value is nonzero and below 10^15 in magnitude.
+std::u16string spellHindi(const Session& s, std::int64_t value);
+
+// Chinese and Japanese by myriads; the value is nonzero and below 10^15 in magnitude.
+std::u16string spellChineseJapanese(const Session& s, std::int64_t value);
+
+}  // namespace vq
