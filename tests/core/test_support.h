@@ -1,0 +1,71 @@
+#pragma once
+// Helpers shared by the core tests: a session for a language and gender, and readable failure
+// messages for UTF-16 texts (UTF-8, with combining marks and control characters escaped so that
+// invisible differences show).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace vq::test {
+
+inline Session sessionFor(LanguageId id, Gender g = Gender::Neuter, char16_t thousand = u',',
+                          char16_t decimal = u'.') {
+    Session s;
+    s.currentLanguage = buildIdioma(id);
+    s.languageIndex = static_cast<int>(id);
+    s.currentGender = g;
+    s.userThousandSeparator = thousand;
+    s.userDecimalSeparator = decimal;
+    return s;
+}
+
+// The words spellInteger gives for the text in that language and gender.
+inline std::u16string words(LanguageId id, Gender g, std::u16string text) {
+    Session s = sessionFor(id, g);
+    return spellInteger(s, text);
+}
+
+inline std::string readable(std::u16string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        const bool invisible = c < 0x20 || c == 0x7F || (c >= 0x300 && c <= 0x36F) || (c >= 0xD800 && c <= 0xDFFF) ||
+                               c == 0xA0 || c == 0x202F || c == 0xFEFF;
+        if (invisible) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+            out += buf;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace vq::test
+
+// GoogleTest prints std::u16string through this (found by argument-dependent lookup in std).
+namespace std {
+inline void PrintTo(const u16string& s, ostream* os) { *os << '"' << vq::test::readable(s) << '"'; }
+}  // namespace std
