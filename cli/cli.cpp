@@ -119,9 +119,12 @@ std::u16string fromUtf8(std::string_view text) {
         }
         int extra = 0;
         char32_t cp = 0, min = 0;
-        if ((c & 0xE0) == 0xC0) extra = 1, cp = c & 0x1F, min = 0x80;
-        else if ((c & 0xF0) == 0xE0) extra = 2, cp = c & 0x0F, min = 0x800;
-        else if ((c & 0xF8) == 0xF0) extra = 3, cp = c & 0x07, min = 0x10000;
+        if ((c & 0xE0) == 0xC0)
+            extra = 1, cp = c & 0x1F, min = 0x80;
+        else if ((c & 0xF0) == 0xE0)
+            extra = 2, cp = c & 0x0F, min = 0x800;
+        else if ((c & 0xF8) == 0xF0)
+            extra = 3, cp = c & 0x07, min = 0x10000;
         else {
             out += kReplacement;
             ++i;
@@ -193,12 +196,15 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                    "Language, as the language list names it (case-insensitive) or its number 0-21")
         ->capture_default_str();
     app.add_option("-g,--gender", genderText, "feminine, masculine, neuter, or 0-2")->capture_default_str();
-    app.add_option("--thousand", thousandText, "Thousand separator of the input (one character)");
-    app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
+    const auto* thousandOption =
+        app.add_option("--thousand", thousandText, "Thousand separator of the input (one character)");
+    const auto* decimalOption =
+        app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
     app.add_flag("--words", wordsOnly, "Print only the words, one line per input");
     app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
     app.add_flag("--list-languages", listLanguages, "List the languages with their numbers");
-    app.add_option("NUMBER", numbers, "Numbers to translate; without any, one number per line is read from standard input");
+    app.add_option("NUMBER", numbers,
+                   "Numbers to translate; without any, one number per line is read from standard input");
     app.footer(
         "Without NUMBER, standard input is read line by line. A blank line gives a blank line with --words\n"
         "and nothing otherwise. Separators default to the system's, falling back to \",\" and \".\".\n"
@@ -243,7 +249,7 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     const SystemSeparators system = systemSeparators();
     session.userThousandSeparator = system.thousand;
     session.userDecimalSeparator = system.decimal;
-    const bool thousandGiven = !thousandText.empty(), decimalGiven = !decimalText.empty();
+    const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
     if (thousandGiven) {
         const auto c = singleUnit(thousandText);
         if (!c) {

@@ -48,9 +48,7 @@ inline Gender pickGender(const GenderRow& row, Gender g) {
     return Gender::Feminine;
 }
 
-inline const WordCell& pickCell(const GenderRow& row, Gender g) {
-    return row[static_cast<int>(pickGender(row, g))];
-}
+inline const WordCell& pickCell(const GenderRow& row, Gender g) { return row[static_cast<int>(pickGender(row, g))]; }
 
 bool isValidLanguage(std::int64_t id);
 

@@ -26,8 +26,10 @@ NumberReading readNumber(std::u16string_view text) {
     if (i < n && text[i] == u'.') {
         fracBegin = fracEnd = i + 1;
         while (fracEnd < n && isAsciiDigit(text[fracEnd])) ++fracEnd;
-        if (intEnd > intBegin || fracEnd > fracBegin) i = fracEnd;
-        else fracBegin = fracEnd = i;
+        if (intEnd > intBegin || fracEnd > fracBegin)
+            i = fracEnd;
+        else
+            fracBegin = fracEnd = i;
     }
     if (intEnd == intBegin && fracEnd == fracBegin) return r;  // no digit: nothing reads
 

@@ -10,9 +10,9 @@
 namespace vq {
 
 struct NumberReading {
-    std::size_t stop = 0;      // units that form the number; the text's size when all of it does
-    std::int64_t value = 0;    // the number truncated toward zero
-    bool outOfRange = false;   // the truncated number lies outside the signed 64-bit range
+    std::size_t stop = 0;     // units that form the number; the text's size when all of it does
+    std::int64_t value = 0;   // the number truncated toward zero
+    bool outOfRange = false;  // the truncated number lies outside the signed 64-bit range
 };
 
 // Reads the longest prefix of the text that forms a decimal number: an optional sign, digits with

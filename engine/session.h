@@ -25,7 +25,7 @@ struct Session {
 
     Tab activeTab = Tab::Integers;
     int languageIndex = static_cast<int>(LanguageId::EnglishUS);  // the language list's selection
-    int countryIndex = 0;                                           // the country list's selection
+    int countryIndex = 0;                                         // the country list's selection
 };
 
 }  // namespace vq

@@ -218,8 +218,10 @@ std::u16string_view pluralScaleWord(const Session& s, int k, std::int32_t count)
         if (k < 1 || k > 4) return {};
         const int t = (count % 100) / 10, u = count % 10;
         int form = 2;
-        if (t != 1 && u == 1) form = 0;
-        else if (t != 1 && u >= 2 && u <= 4) form = 1;
+        if (t != 1 && u == 1)
+            form = 0;
+        else if (t != 1 && u >= 2 && u <= 4)
+            form = 1;
         return kForms[k - 1][form];
     }
     if (lang.languageId == LanguageId::Serbian) {

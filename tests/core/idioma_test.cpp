@@ -1,1 +1,62 @@
+// Language records and the gender fallback.
+
 #include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace vq {
+namespace {
+
+TEST(Idioma, BuildingTwiceGivesEqualRecords) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto id = static_cast<LanguageId>(i);
+        EXPECT_EQ(buildIdioma(id), buildIdioma(id)) << i;
+    }
+    EXPECT_NE(buildIdioma(LanguageId::EnglishGB), buildIdioma(LanguageId::EnglishUS));
+}
+
+TEST(Idioma, UnknownIdGetsTheDefaultLanguage) {
+    EXPECT_EQ(buildIdioma(static_cast<LanguageId>(22)), buildIdioma(LanguageId::EnglishUS));
+    EXPECT_EQ(buildIdioma(static_cast<LanguageId>(-1)), buildIdioma(LanguageId::EnglishUS));
+}
+
+TEST(PickGender, FallsBackOneColumnThenToFeminine) {
+    const Idioma catalan = buildIdioma(LanguageId::Catalan);
+    const GenderRow& one = catalan.units[1];
+    EXPECT_EQ(pickCell(one, Gender::Feminine).view(), u" una");
+    EXPECT_EQ(pickCell(one, Gender::Masculine).view(), u" un");
+    EXPECT_EQ(pickCell(one, Gender::Neuter).view(), u" un") << "empty Neuter reads Masculine";
+
+    const Idioma german = buildIdioma(LanguageId::German);
+    EXPECT_EQ(pickCell(german.units[1], Gender::Feminine).view(), u"eine");
+    EXPECT_EQ(pickCell(german.units[1], Gender::Masculine).view(), u"ein");
+    EXPECT_EQ(pickCell(german.units[1], Gender::Neuter).view(), u"eins");
+
+    // Neuter with empty Neuter and Masculine cells lands on Feminine.
+    const Idioma gb = buildIdioma(LanguageId::EnglishGB);
+    for (int g = 0; g < kGenderCount; ++g) {
+        EXPECT_EQ(pickGender(gb.units[7], static_cast<Gender>(g)), Gender::Feminine);
+        EXPECT_EQ(pickCell(gb.units[7], static_cast<Gender>(g)).view(), u" seven");
+    }
+
+    // A row with no word at all reads the empty word.
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto id = static_cast<LanguageId>(i);
+        if (id == LanguageId::Chinese) continue;
+        const Idioma r = buildIdioma(id);
+        for (int g = 0; g < kGenderCount; ++g) EXPECT_TRUE(pickCell(r.units[0], static_cast<Gender>(g)).empty()) << i;
+    }
+    EXPECT_EQ(buildIdioma(LanguageId::Chinese).units[0][0].view(), u"零");
+}
+
+TEST(Idioma, EnglishGBStoresFeminineOnly) {
+    const Idioma gb = buildIdioma(LanguageId::EnglishGB);
+    auto onlyFeminine = [](const GenderRow& row) { return row[1].empty() && row[2].empty(); };
+    for (const auto& row : gb.units) EXPECT_TRUE(onlyFeminine(row));
+    for (const auto& row : gb.hundreds) EXPECT_TRUE(onlyFeminine(row));
+    for (const auto& row : gb.hundredsJoined) EXPECT_TRUE(onlyFeminine(row));
+    for (const auto& row : gb.scaleSingular) EXPECT_TRUE(onlyFeminine(row));
+}
+
+}  // namespace
+}  // namespace vq

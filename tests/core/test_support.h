@@ -1,7 +1,7 @@
 #pragma once
-// Helpers shared by the core tests: a session for a language and gender, and readable failure
-// messages for UTF-16 texts (UTF-8, with combining marks and control characters escaped so that
-// invisible differences show).
+// Helpers shared by the core tests: a session for a language and gender, and a readable form of
+// UTF-16 texts for trace messages (UTF-8, with combining marks and control characters escaped so
+// that invisible differences show).
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@
 
 namespace vq::test {
 
-inline Session sessionFor(LanguageId id, Gender g = Gender::Neuter, char16_t thousand = u',',
-                          char16_t decimal = u'.') {
+inline Session sessionFor(LanguageId id, Gender g = Gender::Neuter, char16_t thousand = u',', char16_t decimal = u'.') {
     Session s;
     s.currentLanguage = buildIdioma(id);
     s.languageIndex = static_cast<int>(id);
@@ -64,8 +63,3 @@ inline std::string readable(std::u16string_view text) {
 }
 
 }  // namespace vq::test
-
-// GoogleTest prints std::u16string through this (found by argument-dependent lookup in std).
-namespace std {
-inline void PrintTo(const u16string& s, ostream* os) { *os << '"' << vq::test::readable(s) << '"'; }
-}  // namespace std
