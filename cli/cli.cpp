@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "clipboard/numbers.h"
+#include "currency/amount.h"
+#include "currency/countries.h"
 #include "data/language_source.h"
 #include "engine/engine.h"
 #include "velquorant/version.h"
@@ -54,6 +57,14 @@ std::optional<Gender> parseGender(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<int> parseCountry(std::string_view text) {
+    if (auto n = smallNumber(text, kCountryCount)) return *n;
+    const std::string wanted = lower(text);
+    for (int i = 0; i < kCountryCount; ++i)
+        if (lower(toUtf8(countryName(i))) == wanted) return i;
+    return std::nullopt;
+}
+
 // One UTF-16 unit, or nothing.
 std::optional<char16_t> singleUnit(std::string_view utf8) {
     const std::u16string u = fromUtf8(utf8);
@@ -84,19 +95,39 @@ SystemSeparators systemSeparators() {
     return r;
 }
 
-// Writes text with its CR LF pairs as the chosen line break.
-void writeText(std::ostream& out, std::u16string_view text, bool crlf) {
-    std::string bytes = toUtf8(text);
-    if (!crlf) {
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < bytes.size(); ++r) {
-            if (bytes[r] == '\r' && r + 1 < bytes.size() && bytes[r + 1] == '\n') continue;
-            bytes[w++] = bytes[r];
+// Collects UTF-8 output and writes it in large pieces; CR LF pairs become the chosen line break.
+class Output {
+public:
+    Output(std::ostream& out, bool crlf) : out_(out), crlf_(crlf) {}
+    ~Output() { flush(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void text(std::u16string_view t) {
+        const std::size_t from = buffer_.size();
+        appendUtf8(buffer_, t);
+        if (!crlf_) {
+            std::size_t w = from;
+            for (std::size_t r = from; r < buffer_.size(); ++r) {
+                if (buffer_[r] == '\r' && r + 1 < buffer_.size() && buffer_[r + 1] == '\n') continue;
+                buffer_[w++] = buffer_[r];
+            }
+            buffer_.resize(w);
         }
-        bytes.resize(w);
+        if (buffer_.size() > kFlushSize) flush();
     }
-    out << bytes;
-}
+    void endLine() { buffer_ += crlf_ ? "\r\n" : "\n"; }
+    void flush() {
+        out_ << buffer_;
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t kFlushSize = 1 << 16;
+    std::ostream& out_;
+    bool crlf_;
+    std::string buffer_;
+};
 
 void stripLineBreaks(std::u16string& text) {
     while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
@@ -156,9 +187,7 @@ std::u16string fromUtf8(std::string_view text) {
     return out;
 }
 
-std::string toUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3 / 2 + 8);
+void appendUtf8(std::string& out, std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
         if (cp < 0x80) {
@@ -183,14 +212,20 @@ std::string toUtf8(std::u16string_view text) {
         }
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::string toUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3 / 2 + 8);
+    appendUtf8(out, text);
     return out;
 }
 
 int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Writes integers out in words in 22 languages.", "velquorant-cli"};
+    CLI::App app{"Writes integers and money amounts out in words, in 22 languages.", "velquorant-cli"};
     app.set_version_flag("--version", std::string("velquorant-cli ") + VELQUORANT_VERSION);
-    std::string languageText = "English (US)", genderText = "neuter", thousandText, decimalText;
-    bool wordsOnly = false, crlf = false, listLanguages = false;
+    std::string languageText = "English (US)", genderText = "neuter", thousandText, decimalText, countryText;
+    bool wordsOnly = false, find = false, crlf = false, listLanguages = false, listCountries = false;
     std::vector<std::string> numbers;
     app.add_option("-l,--language", languageText,
                    "Language, as the language list names it (case-insensitive) or its number 0-21")
@@ -198,17 +233,25 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_option("-g,--gender", genderText, "feminine, masculine, neuter, or 0-2")->capture_default_str();
     const auto* thousandOption =
         app.add_option("--thousand", thousandText, "Thousand separator of the input (one character)");
-    const auto* decimalOption =
-        app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
-    app.add_flag("--words", wordsOnly, "Print only the words, one line per input");
+    const auto* decimalOption = app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
+    auto* countryOption = app.add_option(
+        "-c,--country", countryText,
+        "Translate money amounts of this country (a name as the country list shows it, or 0-98); "
+        "the country decides the language");
+    auto* wordsOption = app.add_flag("--words", wordsOnly, "Print only the words, one line per input line");
+    app.add_flag("--find", find, "Translate every number found in the text on standard input");
     app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
     app.add_flag("--list-languages", listLanguages, "List the languages with their numbers");
-    app.add_option("NUMBER", numbers,
-                   "Numbers to translate; without any, one number per line is read from standard input");
+    app.add_flag("--list-countries", listCountries, "List the countries with their numbers");
+    auto* numbersOption = app.add_option(
+        "NUMBER", numbers, "Numbers to translate; without any, one number per line is read from standard input");
+    app.get_option("--words")->excludes(countryOption);
+    app.get_option("--find")->excludes(wordsOption)->excludes(numbersOption);
     app.footer(
         "Without NUMBER, standard input is read line by line. A blank line gives a blank line with --words\n"
         "and nothing otherwise. Separators default to the system's, falling back to \",\" and \".\".\n"
-        "A number that cannot be translated gets a note in the output; status notes go to standard error.");
+        "A number that cannot be translated gets a note in the output; status notes go to standard error.\n"
+        "Exit status: 0 on success, 2 for a usage error.");
 
     try {
         app.parse(argc, argv);
@@ -224,9 +267,12 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     }
 
     const char* eol = crlf ? "\r\n" : "\n";
-    if (listLanguages) {
-        for (int i = 0; i < kLanguageCount; ++i)
-            out << i << '\t' << toUtf8(data::languageName(static_cast<LanguageId>(i))) << eol;
+    if (listLanguages || listCountries) {
+        if (listLanguages)
+            for (int i = 0; i < kLanguageCount; ++i)
+                out << i << '\t' << toUtf8(data::languageName(static_cast<LanguageId>(i))) << eol;
+        if (listCountries)
+            for (int i = 0; i < kCountryCount; ++i) out << i << '\t' << toUtf8(countryName(i)) << eol;
         return 0;
     }
 
@@ -241,11 +287,24 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         err << "velquorant-cli: unknown gender \"" << genderText << "\"; use feminine, masculine, neuter or 0-2.\n";
         return 2;
     }
+    std::optional<int> country;
+    if (countryOption->count() > 0) {
+        country = parseCountry(countryText);
+        if (!country) {
+            err << "velquorant-cli: unknown country \"" << countryText
+                << "\"; --list-countries shows the names and numbers.\n";
+            return 2;
+        }
+    }
 
     Session session;
     session.currentLanguage = buildIdioma(*language);
     session.languageIndex = static_cast<int>(*language);
     session.currentGender = *gender;
+    if (country) {
+        session.activeTab = Tab::Currency;
+        applyCountry(session, *country);
+    }
     const SystemSeparators system = systemSeparators();
     session.userThousandSeparator = system.thousand;
     session.userDecimalSeparator = system.decimal;
@@ -277,32 +336,64 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         (thousandGiven ? session.userDecimalSeparator : session.userThousandSeparator) = other;
     }
 
-    auto translate = [&](std::string_view line) {
-        std::u16string text = fromUtf8(line);
+    Output output(out, crlf);
+    auto note = [&] {
+        if (!session.statusText.empty()) err << toUtf8(session.statusText) << '\n';
+    };
+
+    if (find) {
+        // Every number of the text, line by line, as the clipboard command finds them.
+        bool found = false;
+        std::u16string entries;
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::u16string text = fromUtf8(line);
+            findNumbersInLine(session, text, [&](std::u16string_view token) {
+                found = true;
+                entries.clear();
+                if (country)
+                    appendAmountEntry(session, token, entries);
+                else
+                    appendIntegerEntry(session, token, entries);
+                output.text(entries);
+            });
+        }
+        output.flush();
+        if (!found) err << "velquorant-cli: the text does not contain numbers.\n";
+        return out ? 0 : 1;
+    }
+
+    auto translate = [&](std::string_view bytes) {
+        std::u16string text = fromUtf8(bytes);
         session.statusText.clear();
         if (wordsOnly) {
-            std::u16string words;
-            if (!text.empty() && text.find_first_not_of(u" \t\r\n\f\v") != std::u16string::npos) {
-                words = spellInteger(session, text);
+            if (text.find_first_not_of(u" \t\r\n\f\v") != std::u16string::npos) {
+                std::u16string words = spellInteger(session, text);
                 stripLineBreaks(words);
+                output.text(words);
             }
-            writeText(out, words, crlf);
-            out << eol;
+            output.endLine();
+            note();
+            return;
+        }
+        std::size_t b = 0, e = text.size();
+        while (b < e && text[b] <= u' ') ++b;
+        while (e > b && text[e - 1] <= u' ') --e;
+        if (b == e) return;  // nothing typed, nothing shown
+        session.inputText = text.substr(b, e - b);
+        std::u16string shown;
+        if (country) {
+            shown = spellAmount(session, session.inputText);
         } else {
-            std::size_t b = 0, e = text.size();
-            while (b < e && text[b] <= u' ') ++b;
-            while (e > b && text[e - 1] <= u' ') --e;
-            session.inputText = text.substr(b, e - b);
             session.outputText.clear();
             translateIntegerInput(session);
-            if (!session.inputText.empty()) {
-                std::u16string shown = session.outputText;
-                stripLineBreaks(shown);
-                writeText(out, shown, crlf);
-                out << eol << eol;
-            }
+            shown = session.outputText;
         }
-        if (!session.statusText.empty()) err << toUtf8(session.statusText) << '\n';
+        stripLineBreaks(shown);
+        output.text(shown);
+        output.endLine();
+        output.endLine();
+        note();
     };
 
     if (!numbers.empty()) {
@@ -314,6 +405,7 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
             translate(line);
         }
     }
+    output.flush();
     out.flush();
     return out ? 0 : 1;
 }

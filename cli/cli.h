@@ -13,5 +13,6 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
 // UTF-8 <-> UTF-16 at the program's edge. Invalid UTF-8 and lone surrogates become U+FFFD.
 std::u16string fromUtf8(std::string_view text);
 std::string toUtf8(std::u16string_view text);
+void appendUtf8(std::string& out, std::u16string_view text);
 
 }  // namespace vq::cli

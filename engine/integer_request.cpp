@@ -62,3 +62,29 @@ void translateIntegerInput(Session& s) {
 }
 
 }  // namespace vq
+
+namespace vq {
+
+SeparatorChange applySeparatorField(Session& s, SeparatorField field, std::u16string_view fieldText) {
+    const bool thousand = field == SeparatorField::Thousand;
+    char16_t& mine = thousand ? s.userThousandSeparator : s.userDecimalSeparator;
+    char16_t& other = thousand ? s.userDecimalSeparator : s.userThousandSeparator;
+    if (!fieldText.empty()) mine = fieldText.front();
+    SeparatorChange change;
+    if (mine != other) return change;
+    change.clash = true;
+    if (mine == u'.') {
+        other = u',';
+    } else if (mine == u',') {
+        other = u'.';
+    } else {
+        change.showMessage = true;
+        // The thousand field's message has always ended with a space; the decimal field's has not.
+        change.message = thousand ? u"Decimal and thousand separators cannot be the same "
+                                  : u"Decimal and thousand separators cannot be the same";
+    }
+    change.otherField = other;
+    return change;
+}
+
+}  // namespace vq

@@ -36,3 +36,24 @@ std::u16string& regroupNumber(Session& s, std::u16string& text);
 void translateIntegerInput(Session& s);
 
 }  // namespace vq
+
+namespace vq {
+
+enum class SeparatorField { Thousand, Decimal };
+
+// What happens when the user changes one of the two separator fields.
+struct SeparatorChange {
+    bool clash = false;       // the two separators were equal after the change
+    char16_t otherField = 0;  // with a clash: the text the other field must show now
+    bool showMessage = false; // with a clash neither "." nor ",": both stay equal until the user acts
+    std::u16string_view message;
+};
+
+inline constexpr std::u16string_view kSeparatorClashTitle = u"Please change.";
+
+// Applies a separator field's new text: its first character becomes the user's separator (an empty
+// field keeps the old one). When both separators are then equal, "." moves the other one to ","
+// and "," to "."; any other character asks the user to change one of them.
+SeparatorChange applySeparatorField(Session& s, SeparatorField field, std::u16string_view fieldText);
+
+}  // namespace vq

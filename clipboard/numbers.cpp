@@ -1,0 +1,82 @@
+#include "clipboard/numbers.h"
+
+#include "currency/amount.h"
+#include "currency/countries.h"
+#include "engine/integer_request.h"
+#include "engine/speller.h"
+
+namespace vq {
+
+std::vector<std::u16string_view> findNumbers(const Session& s, std::u16string_view text) {
+    std::vector<std::u16string_view> tokens;
+    forEachLine(text, [&](std::u16string_view line) {
+        findNumbersInLine(s, line, [&](std::u16string_view token) { tokens.push_back(token); });
+    });
+    return tokens;
+}
+
+void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& out) {
+    std::u16string text(token);
+    if (!separatorsWellPlaced(s, text)) {
+        out += text;
+        out += u"\r\n";
+        out += kMisplacedSeparatorNote;
+        out += u"\r\n\r\n";
+        return;
+    }
+    std::u16string number = text;
+    out += regroupNumber(s, number);
+    out += u"\r\n";
+    s.outputText = spellInteger(s, text);
+    if (s.outputText.empty()) {
+        out += kNotConvertedNote;
+        out += u"\r\n";
+    } else {
+        out += s.outputText;
+        out += u"\r\n";
+    }
+    out += u"\r\n";
+}
+
+void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& out) {
+    s.outputText = spellAmount(s, token);
+    if (s.outputText.empty()) {
+        out += kNotConvertedNote;
+        out += u"\r\n";
+    } else {
+        out += s.outputText;
+        out += u"\r\n";
+    }
+    out += u"\r\n";
+}
+
+namespace {
+
+template <typename AppendEntry>
+ListTranslation translateList(Session& s, std::u16string_view source, AppendEntry appendEntry) {
+    ListTranslation result;
+    // Tokens are views into the source; a text as large as the source is a fair first guess.
+    result.text.reserve(source.size() * 4);
+    forEachLine(source, [&](std::u16string_view line) {
+        findNumbersInLine(s, line, [&](std::u16string_view token) {
+            result.found = true;
+            appendEntry(s, token, result.text);
+        });
+    });
+    if (!result.found) result.text.clear();
+    result.text.shrink_to_fit();
+    return result;
+}
+
+}  // namespace
+
+ListTranslation translateIntegerList(Session& s, std::u16string_view source) {
+    return translateList(s, source, appendIntegerEntry);
+}
+
+ListTranslation translateCurrencyList(Session& s, std::u16string_view source) {
+    applyCountry(s, s.countryIndex);
+    return translateList(s, source, appendAmountEntry);
+}
+
+}  // namespace vq

@@ -1,0 +1,80 @@
+#pragma once
+// Every number in a text (the clipboard's, a file's, the output area's), translated at once.
+//
+// A number starts at its first digit (separators before it are skipped) and runs over digits and
+// the user's thousand separator, on the Currency tab also over the decimal separator, up to the
+// first other character or the end of the line. A minus sign is not part of it; numbers never
+// span two lines (CR, LF or CR LF).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/integer_request.h"
+#include "engine/session.h"
+
+namespace vq {
+
+inline constexpr std::u16string_view kNotConvertedNote = u"(not converted)";
+
+// Calls onToken for every number of one line, in order.
+template <typename OnToken>
+void findNumbersInLine(const Session& s, std::u16string_view line, OnToken&& onToken);
+
+// The numbers of a whole text, line by line.
+std::vector<std::u16string_view> findNumbers(const Session& s, std::u16string_view text);
+
+// Calls onLine for every line of the text (without its line break).
+template <typename OnLine>
+void forEachLine(std::u16string_view text, OnLine&& onLine);
+
+// One entry of the integer list: the number in the language's format, its words and an empty
+// line; or the token, the misplaced-separator note and an empty line.
+void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& out);
+
+// One entry of the amount list: the amount speller's two lines and an empty line.
+void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& out);
+
+struct ListTranslation {
+    bool found = false;  // whether the text held any number
+    std::u16string text;  // the output area's new text; empty when nothing was found
+};
+
+// Integers in the current language.
+ListTranslation translateIntegerList(Session& s, std::u16string_view source);
+
+// Amounts of the country selected in the country list (made current first).
+ListTranslation translateCurrencyList(Session& s, std::u16string_view source);
+
+// ---------------------------------------------------------------------------------------------
+
+template <typename OnToken>
+void findNumbersInLine(const Session& s, std::u16string_view line, OnToken&& onToken) {
+    std::size_t start = 0, length = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i];
+        if (length == 0 && (c == s.userThousandSeparator || c == s.userDecimalSeparator)) continue;
+        if (isNumberChar(s, c)) {
+            if (length == 0) start = i;
+            ++length;
+        } else if (length != 0) {
+            onToken(line.substr(start, length));
+            length = 0;
+        }
+    }
+    if (length != 0) onToken(line.substr(start, length));
+}
+
+template <typename OnLine>
+void forEachLine(std::u16string_view text, OnLine&& onLine) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        onLine(text.substr(begin, i - begin));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size()) onLine(text.substr(begin));
+}
+
+}  // namespace vq

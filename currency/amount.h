@@ -1,0 +1,29 @@
+#pragma once
+// Money amounts: the amount echoed in the country's format, then its words with the unit and the
+// subunit, in the country's language.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/session.h"
+
+namespace vq {
+
+inline constexpr std::u16string_view kNotValidInLanguageNote = u"(is not a valid number in this language)";
+inline constexpr std::u16string_view kAmountFormatNote =
+    u" *** Note the differences between your input and the output format.";
+
+// The two lines for an amount typed with the user's separators, or the amount and a note. Reads
+// the session's currentCurrency and currentLanguage (the country's language); sets the status
+// line, and leaves currentGender at the country's subunit gender.
+std::u16string spellAmount(Session& s, std::u16string_view amount);
+
+// Chinese jiao and fen for a count of hundredths: 整, 伍分, 貳角整, 貳角伍分.
+std::u16string spellChineseFraction(const Session& s, std::u16string_view countText);
+
+// The Russian forms that agree with a count.
+std::u16string_view rubleWord(std::int64_t count);
+std::u16string_view kopeckWord(std::int64_t count);
+
+}  // namespace vq
