@@ -97,7 +97,7 @@ SystemSeparators systemSeparators() {
 
 // Collects UTF-8 output and writes it in large pieces; CR LF pairs become the chosen line break.
 class Output {
-public:
+  public:
     Output(std::ostream& out, bool crlf) : out_(out), crlf_(crlf) {}
     ~Output() { flush(); }
     Output(const Output&) = delete;
@@ -122,7 +122,7 @@ public:
         buffer_.clear();
     }
 
-private:
+  private:
     static constexpr std::size_t kFlushSize = 1 << 16;
     std::ostream& out_;
     bool crlf_;
@@ -233,11 +233,12 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_option("-g,--gender", genderText, "feminine, masculine, neuter, or 0-2")->capture_default_str();
     const auto* thousandOption =
         app.add_option("--thousand", thousandText, "Thousand separator of the input (one character)");
-    const auto* decimalOption = app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
-    auto* countryOption = app.add_option(
-        "-c,--country", countryText,
-        "Translate money amounts of this country (a name as the country list shows it, or 0-98); "
-        "the country decides the language");
+    const auto* decimalOption =
+        app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
+    auto* countryOption =
+        app.add_option("-c,--country", countryText,
+                       "Translate money amounts of this country (a name as the country list shows it, or 0-98); "
+                       "the country decides the language");
     auto* wordsOption = app.add_flag("--words", wordsOnly, "Print only the words, one line per input line");
     app.add_flag("--find", find, "Translate every number found in the text on standard input");
     app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
@@ -326,14 +327,18 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         session.userDecimalSeparator = *c;
     }
     if (session.userThousandSeparator == session.userDecimalSeparator) {
-        // One separator given: the other one makes way, as the window's fields do for "." and ",".
-        const char16_t given = thousandGiven ? session.userThousandSeparator : session.userDecimalSeparator;
-        const char16_t other = given == u'.' ? u',' : given == u',' ? u'.' : 0;
-        if ((thousandGiven && decimalGiven) || other == 0) {
+        // With one separator given, the other one makes way as the window's fields do: "." and ","
+        // swap; any other equal pair is refused.
+        const SeparatorChange change =
+            thousandGiven && decimalGiven
+                ? SeparatorChange{.clash = true, .otherField = 0, .showMessage = true, .message = {}}
+                : applySeparatorField(
+                      session, thousandGiven ? SeparatorField::Thousand : SeparatorField::Decimal,
+                      std::u16string(1, thousandGiven ? session.userThousandSeparator : session.userDecimalSeparator));
+        if (change.showMessage) {
             err << "velquorant-cli: Decimal and thousand separators cannot be the same.\n";
             return 2;
         }
-        (thousandGiven ? session.userDecimalSeparator : session.userThousandSeparator) = other;
     }
 
     Output output(out, crlf);

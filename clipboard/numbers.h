@@ -36,7 +36,7 @@ void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& o
 void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& out);
 
 struct ListTranslation {
-    bool found = false;  // whether the text held any number
+    bool found = false;   // whether the text held any number
     std::u16string text;  // the output area's new text; empty when nothing was found
 };
 

@@ -43,9 +43,9 @@ enum class SeparatorField { Thousand, Decimal };
 
 // What happens when the user changes one of the two separator fields.
 struct SeparatorChange {
-    bool clash = false;       // the two separators were equal after the change
-    char16_t otherField = 0;  // with a clash: the text the other field must show now
-    bool showMessage = false; // with a clash neither "." nor ",": both stay equal until the user acts
+    bool clash = false;        // the two separators were equal after the change
+    char16_t otherField = 0;   // with a clash: the text the other field must show now
+    bool showMessage = false;  // with a clash neither "." nor ",": both stay equal until the user acts
     std::u16string_view message;
 };
 

@@ -94,6 +94,51 @@ TEST(Cli, ListsHelpAndVersion) {
     EXPECT_NE(help.out.find("--words"), std::string::npos);
 }
 
+TEST(Cli, FindEveryNumberInText) {
+    const CliRun r =
+        run({"--find", "--language", "English (US)", "--thousand", ",", "--decimal", "."}, "Total: 1,234 and 56.\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1,234\none thousand two hundred thirty-four\n\n56\nfifty-six\n\n");
+    EXPECT_TRUE(r.err.empty()) << "the clipboard command leaves no status note";
+
+    const CliRun amounts =
+        run({"--find", "--country", "Spain", "--thousand", ".", "--decimal", ","}, "Pay 1.234,56\r\nand 2,5 now\n");
+    EXPECT_EQ(amounts.out,
+              "1.234,56\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\n\n"
+              "2,5\ndos euros, con cincuenta céntimos\n\n");
+
+    const CliRun none = run({"--find"}, "no numbers here\n");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_TRUE(none.out.empty());
+    EXPECT_NE(none.err.find("does not contain numbers"), std::string::npos);
+}
+
+TEST(Cli, CountryAmounts) {
+    const CliRun r = run({"--country", "Spain", "--thousand", ".", "--decimal", ",", "2,5"});
+    EXPECT_EQ(r.out, "2,5\ndos euros, con cincuenta céntimos\n\n");
+    EXPECT_TRUE(r.err.empty());
+    const CliRun france = run({"-c", "35", "--thousand", ".", "--decimal", ","}, "2000000\n\n");
+    EXPECT_EQ(france.out, "2 000 000\ndeux millions d'euros et zéro centime\n\n");
+    EXPECT_EQ(france.err, " *** Note the differences between your input and the output format.\n");
+    EXPECT_EQ(run({"--country", "canada (fr)", "--thousand", " ", "--decimal", ",", "1 000,01"}).out,
+              "1 000,01\nmille dollars et un cent\n\n");
+}
+
+TEST(Cli, CountryUsageErrors) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--country", "Atlantis", "1"},
+                                                                  {"--country", "99", "1"},
+                                                                  {"--find", "--words"},
+                                                                  {"--find", "12"},
+                                                                  {"--country", "Spain", "--words", "1"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+    }
+    const CliRun list = run({"--list-countries"});
+    EXPECT_EQ(list.out.substr(0, 10), "0\tAndorra\n");
+    EXPECT_NE(list.out.find("\n95\tUnited States\n"), std::string::npos);
+    EXPECT_EQ(list.out.substr(list.out.size() - 12), "98\tZimbabwe\n");
+}
+
 TEST(Utf, InvalidInputBecomesReplacementCharacters) {
     EXPECT_EQ(fromUtf8("a\xff"
                        "b"),

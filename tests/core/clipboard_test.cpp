@@ -1,0 +1,136 @@
+// Finding every number in a text, and the two list translations.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "clipboard/numbers.h"
+#include "currency/countries.h"
+#include "test_support.h"
+
+namespace vq {
+namespace {
+
+std::vector<std::u16string> tokens(const Session& s, std::u16string_view text) {
+    std::vector<std::u16string> out;
+    for (auto t : findNumbers(s, text)) out.emplace_back(t);
+    return out;
+}
+
+TEST(FindNumbers, TokensLineByLine) {
+    struct Case {
+        char16_t thousand, decimal;
+        Tab tab;
+        std::u16string text;
+        std::vector<std::u16string> expected;
+    };
+    const Case cases[] = {
+        {u',', u'.', Tab::Integers, u"Total: 1,234 and 56.", {u"1,234", u"56"}},
+        {u'.', u',', Tab::Integers, u"Total: 1,234 and 56.", {u"1", u"234", u"56."}},
+        {u',', u'.', Tab::Integers, u"-5", {u"5"}},
+        {u',', u'.', Tab::Integers, u"1,000,", {u"1,000,"}},
+        {u',', u'.', Tab::Integers, u",,.5 ,7", {u"5", u"7"}},  // separators before the first digit are skipped
+        {u',', u'.', Tab::Integers, u"12\r34\n56\r\n78\n\n", {u"12", u"34", u"56", u"78"}},
+        {u',', u'.', Tab::Integers, u"1,\n234", {u"1,", u"234"}},  // never across a line break
+        {u'.', u',', Tab::Currency, u"1.234,56 EUR and ,5", {u"1.234,56", u"5"}},
+        {u',', u'.', Tab::Integers, u"no digits here", {}},
+        {u',', u'.', Tab::Integers, u"", {}},
+        {u',', u'.', Tab::Integers, u",,,", {}},
+        {u',',
+         u'.',
+         Tab::Integers,
+         std::u16string(u"4\0"
+                        u"2",
+                        3),
+         {u"4", u"2"}},
+        {u',',
+         u'.',
+         Tab::Integers,
+         u"7\U0001F600"
+         u"8\xD800"
+         u"9",
+         {u"7", u"8", u"9"}},
+        {u',', u'.', Tab::Integers, u"٣ 3", {u"3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::readable(c.text));
+        Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, c.thousand, c.decimal);
+        s.activeTab = c.tab;
+        EXPECT_EQ(tokens(s, c.text), c.expected);
+    }
+}
+
+// The finder never loses or invents a digit, whatever surrounds it.
+TEST(FindNumbers, KeepsEveryDigitInOrder) {
+    const std::u16string alphabet = u"0123456789,.,.- \r\nab\t\0\xD800\xDC00€٣";
+    std::mt19937 random(7);
+    Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
+    for (int round = 0; round < 500; ++round) {
+        s.activeTab = round % 2 ? Tab::Currency : Tab::Integers;
+        std::u16string text;
+        const int length = static_cast<int>(random() % 200);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        std::u16string digitsOfText, digitsOfTokens;
+        for (char16_t c : text)
+            if (c >= u'0' && c <= u'9') digitsOfText += c;
+        for (auto t : findNumbers(s, text))
+            for (char16_t c : t)
+                if (c >= u'0' && c <= u'9') digitsOfTokens += c;
+        ASSERT_EQ(digitsOfTokens, digitsOfText) << test::readable(text);
+    }
+}
+
+TEST(TranslateIntegerList, Entries) {
+    Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
+    ListTranslation r = translateIntegerList(s, u"Total: 1,234 and 56.");
+    EXPECT_TRUE(r.found);
+    EXPECT_EQ(r.text, u"1,234\r\none thousand two hundred thirty-four\r\n\r\n56\r\nfifty-six\r\n\r\n");
+
+    s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u'.', u',');
+    r = translateIntegerList(s, u"Total: 1,234 and 56.");
+    EXPECT_EQ(r.text,
+              u"1\r\none\r\n\r\n234\r\ntwo hundred thirty-four\r\n\r\n56.\r\n(Misplaced Thousand separator)\r\n\r\n");
+
+    s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
+    EXPECT_EQ(translateIntegerList(s, u"12,34").text, u"12,34\r\n(Misplaced Thousand separator)\r\n\r\n");
+    EXPECT_EQ(translateIntegerList(s, u"-5").text, u"5\r\nfive\r\n\r\n");
+    EXPECT_EQ(translateIntegerList(s, std::u16string(40, u'9')).text,
+              std::u16string(28, u'9') + u",999,999,999,999\r\n(out of range)\r\n\r\n");
+
+    r = translateIntegerList(s, u"no digits here");
+    EXPECT_FALSE(r.found);
+    EXPECT_TRUE(r.text.empty());
+
+    // German words for numbers read with the user's separators.
+    s = test::sessionFor(LanguageId::German, Gender::Neuter, u',', u'.');
+    EXPECT_EQ(translateIntegerList(s, u"2,000 cars").text, u"2.000\r\nzweitausend\r\n\r\n");
+    EXPECT_EQ(s.statusText, kDifferentFormatNote) << "the last number's note";
+}
+
+TEST(TranslateIntegerList, LongLinesLoseNothing) {
+    Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
+    std::u16string line;
+    for (int i = 0; i < 2000; ++i) line += u"x" + std::u16string(1, char16_t(u'1' + i % 9)) + u"; ";
+    ASSERT_GT(line.size(), 7000u);
+    const ListTranslation r = translateIntegerList(s, line);
+    std::size_t entries = 0;
+    for (std::size_t p = 0; (p = r.text.find(u"\r\n\r\n", p)) != std::u16string::npos; p += 4) ++entries;
+    EXPECT_EQ(entries, 2000u);
+}
+
+TEST(TranslateCurrencyList, UsesTheSelectedCountry) {
+    Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u'.', u',');
+    s.activeTab = Tab::Currency;
+    s.countryIndex = 83;  // Spain
+    const ListTranslation r = translateCurrencyList(s, u"Pay 1.234,56 and 2,5 now");
+    EXPECT_TRUE(r.found);
+    EXPECT_EQ(s.currentLanguage.languageId, LanguageId::Spanish);
+    EXPECT_EQ(s.currentCurrency.countryIndex, 83);
+    EXPECT_EQ(r.text,
+              u"1.234,56\r\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\r\n\r\n"
+              u"2,5\r\ndos euros, con cincuenta céntimos\r\n\r\n");
+    EXPECT_FALSE(translateCurrencyList(s, u"nothing").found);
+}
+
+}  // namespace
+}  // namespace vq
