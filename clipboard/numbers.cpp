@@ -55,7 +55,7 @@ namespace {
 template <typename AppendEntry>
 ListTranslation translateList(Session& s, std::u16string_view source, AppendEntry appendEntry) {
     ListTranslation result;
-    // Tokens are views into the source; a text as large as the source is a fair first guess.
+    // Each entry is several times longer than its number; reserving ahead saves the early copies.
     result.text.reserve(source.size() * 4);
     forEachLine(source, [&](std::u16string_view line) {
         findNumbersInLine(s, line, [&](std::u16string_view token) {
@@ -64,7 +64,6 @@ ListTranslation translateList(Session& s, std::u16string_view source, AppendEntr
         });
     });
     if (!result.found) result.text.clear();
-    result.text.shrink_to_fit();
     return result;
 }
 
