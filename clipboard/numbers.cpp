@@ -78,4 +78,37 @@ ListTranslation translateCurrencyList(Session& s, std::u16string_view source) {
     return translateList(s, source, appendAmountEntry);
 }
 
+ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, char16_t oldThousand,
+                                       char16_t oldDecimal) {
+    const Tab tab = s.activeTab;
+    s.activeTab = Tab::Integers;  // the decimal separator ends a number here
+    ListTranslation result;
+    result.text.reserve(source.size() * 2);
+    forEachLine(source, [&](std::u16string_view line) {
+        s.userThousandSeparator = oldThousand;
+        s.userDecimalSeparator = oldDecimal;
+        std::vector<std::u16string_view> tokens;
+        findNumbersInLine(s, line, [&](std::u16string_view token) { tokens.push_back(token); });
+        for (std::u16string_view token : tokens) {
+            result.found = true;
+            s.userThousandSeparator = oldThousand;
+            s.userDecimalSeparator = oldDecimal;
+            std::u16string display(token);
+            regroupNumber(s, display);
+            result.text += display;
+            result.text += u"\r\n";
+            s.userThousandSeparator = s.currentLanguage.thousandSeparator;
+            s.userDecimalSeparator = s.currentLanguage.decimalSeparator;
+            s.outputText = spellInteger(s, display);
+            result.text += s.outputText.empty() ? std::u16string(kNotConvertedNote) : s.outputText;
+            result.text += u"\r\n\r\n";
+        }
+    });
+    s.userThousandSeparator = s.currentLanguage.thousandSeparator;
+    s.userDecimalSeparator = s.currentLanguage.decimalSeparator;
+    s.activeTab = tab;
+    if (!result.found) result.text.clear();
+    return result;
+}
+
 }  // namespace vq

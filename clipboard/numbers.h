@@ -46,6 +46,12 @@ ListTranslation translateIntegerList(Session& s, std::u16string_view source);
 // Amounts of the country selected in the country list (made current first).
 ListTranslation translateCurrencyList(Session& s, std::u16string_view source);
 
+// The output area read again after a change of language: every number in it, read with the
+// outgoing language's separators, regrouped for the new language and spelled in it. Leaves the
+// separators in force at the new language's; the window then takes them from its fields again.
+ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, char16_t oldThousand,
+                                       char16_t oldDecimal);
+
 // ---------------------------------------------------------------------------------------------
 
 template <typename OnToken>

@@ -1,5 +1,7 @@
 #include "engine/integer_request.h"
 
+#include <algorithm>
+
 #include "engine/number_text.h"
 #include "engine/speller.h"
 
@@ -85,6 +87,30 @@ SeparatorChange applySeparatorField(Session& s, SeparatorField field, std::u16st
     }
     change.otherField = other;
     return change;
+}
+
+}  // namespace vq
+
+namespace vq {
+
+bool acceptInputKey(const Session& s, std::u16string_view text, std::size_t caret, char16_t key) {
+    constexpr char16_t kBackspace = 0x08, kPaste = 0x16, kCopy = 0x03, kCut = 0x18;
+    if (key == kBackspace || key == kPaste || key == kCopy || key == kCut) return true;
+    if (isAsciiDigit(key) || key == u'-') return true;
+    if (key == s.userThousandSeparator) {
+        // Neighbouring thousand separators must stand whole groups apart (4, 8, ... positions).
+        std::u16string after(text);
+        after.insert(std::min(caret, after.size()), 1, key);
+        std::size_t previous = std::u16string::npos;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] != key) continue;
+            if (previous != std::u16string::npos && (i - previous) % 4 != 0) return false;
+            previous = i;
+        }
+        return true;
+    }
+    if (key == s.userDecimalSeparator) return text.find(key) == std::u16string_view::npos;
+    return false;
 }
 
 }  // namespace vq

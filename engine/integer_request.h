@@ -57,3 +57,12 @@ inline constexpr std::u16string_view kSeparatorClashTitle = u"Please change.";
 SeparatorChange applySeparatorField(Session& s, SeparatorField field, std::u16string_view fieldText);
 
 }  // namespace vq
+
+namespace vq {
+
+// The input field's key filter: whether a typed character may go into the field whose text is
+// `text` with the caret at `caret`. Control characters other than backspace, paste, copy and cut
+// never get here: the window passes only characters that would be typed into the field.
+bool acceptInputKey(const Session& s, std::u16string_view text, std::size_t caret, char16_t key);
+
+}  // namespace vq
