@@ -1,7 +1,16 @@
 #pragma once
-// Start and run of the program: the window on its settings file, an error that escapes start-up
-// reported in a message box and on standard error with a non-zero exit code.
+// Start and run of the program: the window on its settings file; an error that escapes start-up is
+// reported in a message box and on standard error, and the program ends with exit code 1.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
 
 class QApplication;
 
-int runApplication(QApplication& app);
+using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
+
+// The main window on the user's settings file.
+std::unique_ptr<QWidget> createMainWindow();
+
+int runApplication(QApplication& app, const WindowFactory& createWindow = createMainWindow);

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "app/application.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -326,6 +327,25 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->ComboBox1->currentIndex(), 5);
         w->close();
         QVERIFY(QFileInfo(path).size() < 4096);
+    }
+
+    void failedStartEndsWithAnError() {
+        gui::ModalAnswerer answer;
+        const int status = runApplication(
+            *qApp, []() -> std::unique_ptr<QWidget> { throw std::runtime_error("no display for the window"); });
+        QCOMPARE(status, 1);
+        QCOMPARE(answer.texts, QStringList{QStringLiteral("no display for the window")});
+    }
+
+    void minimumSize() {
+        auto w = window();
+        w->resize(100, 100);
+        QVERIFY(w->width() >= 584 && w->height() >= 381);
+        w->resize(1000, 700);
+        QApplication::processEvents();
+        QCOMPARE(w->Panel2->geometry().right(), w->centralWidget()->width() - 5);
+        QCOMPARE(w->Panel2->geometry().bottom(), w->centralWidget()->height() - 1);
+        QCOMPARE(w->Memo1->width(), w->Panel2->width() - 2);
     }
 
     // Not a check: with VELQUORANT_SCREENSHOTS set to a folder, saves a picture of each tab there.
