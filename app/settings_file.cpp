@@ -41,7 +41,8 @@ QString SettingsFile::readString(std::string_view section, std::string_view key,
 
 std::int64_t SettingsFile::readInteger(std::string_view section, std::string_view key,
                                        std::int64_t defaultValue) const {
-    return ini_.readInteger(section, key, defaultValue);
+    // Settings are 32-bit values; a default outside that range cannot be stored anyway.
+    return ini_.readInteger(section, key, static_cast<std::int32_t>(defaultValue));
 }
 
 bool SettingsFile::writeString(std::string_view section, std::string_view key, const QString& value) {
@@ -50,7 +51,7 @@ bool SettingsFile::writeString(std::string_view section, std::string_view key, c
 }
 
 bool SettingsFile::writeInteger(std::string_view section, std::string_view key, std::int64_t value) {
-    ini_.writeInteger(section, key, value);
+    ini_.writeInteger(section, key, static_cast<std::int32_t>(value));
     return flush();
 }
 
