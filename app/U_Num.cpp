@@ -109,6 +109,7 @@ TFormNaL::TFormNaL(const QString& settingsPath, QWidget* parent)
     applyTabVisibility();
     resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight + kStatusBarHeight);
     setMinimumSize(584, 381);
+    Edit1->setFocus();  // ready for typing
 }
 
 TFormNaL::~TFormNaL() { FormDestroy(); }

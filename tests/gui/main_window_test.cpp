@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <csignal>
 
 #include "app/application.h"
 #include "gui_fixture.h"
@@ -346,6 +348,28 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->Panel2->geometry().right(), w->centralWidget()->width() - 5);
         QCOMPARE(w->Panel2->geometry().bottom(), w->centralWidget()->height() - 1);
         QCOMPARE(w->Memo1->width(), w->Panel2->width() - 2);
+    }
+
+    // A logout or a closed terminal ends the program as File > Close does: settings written.
+    void terminationSignalsCloseTheWindow() {
+        for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            QTemporaryDir home;
+            QProcess program;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(VELQUORANT_APP_PATH), {});
+            QVERIFY(program.waitForStarted());
+            QTest::qWait(1500);  // until the window is up
+            ::kill(static_cast<pid_t>(program.processId()), sig);
+            QVERIFY(program.waitForFinished(10000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+            QFile settings(home.filePath(QStringLiteral("velquorant/velquorant.INI")));
+            QVERIFY2(settings.open(QIODevice::ReadOnly), qPrintable(QString::number(sig)));
+            QVERIFY(settings.readAll().contains("[bkgrnd]"));
+        }
     }
 
     // Not a check: with VELQUORANT_SCREENSHOTS set to a folder, saves a picture of each tab there.
