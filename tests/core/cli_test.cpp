@@ -167,6 +167,30 @@ TEST(CliProcess, StreamsStandardInput) {
     EXPECT_EQ(out, expected);
 }
 
+std::string runProcess(const std::string& input, const std::string& args) {
+    const std::string command = "printf '" + input + "' | " + VELQUORANT_CLI_PATH + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return "(no process)";
+    std::string out;
+    char buf[256];
+    while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    pclose(pipe);
+    return out;
+}
+
+// Each mode once through the real executable, as a script would call it.
+TEST(CliProcess, EveryMode) {
+    EXPECT_EQ(runProcess("1234\\n", "--language German --thousand . --decimal ,"),
+              "1.234\neintausendzweihundertvierunddreißig\n\n");
+    EXPECT_EQ(runProcess("2,5\\n", "--country Spain --thousand . --decimal ,"),
+              "2,5\ndos euros, con cincuenta céntimos\n\n");
+    EXPECT_EQ(runProcess("Total: 1,234 and 56.\\n", "--find --language 'English (US)' --thousand , --decimal ."),
+              "1,234\none thousand two hundred thirty-four\n\n56\nfifty-six\n\n");
+    EXPECT_EQ(runProcess("x 5,20 y\\n", "--find --country China --thousand . --decimal , --crlf"),
+              "5.20\r\n伍元貳角整\r\n\r\n");
+    EXPECT_EQ(runProcess("", "--list-languages | head -n 1"), "0\tCatalan\n");
+}
+
 TEST(CliProcess, UsageErrorStatus) {
     const std::string command = std::string(VELQUORANT_CLI_PATH) + " --language Klingon 1 >/dev/null 2>&1";
     const int status = std::system(command.c_str());

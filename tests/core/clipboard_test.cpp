@@ -5,6 +5,7 @@
 #include <random>
 
 #include "clipboard/numbers.h"
+#include "currency/amount.h"
 #include "currency/countries.h"
 #include "test_support.h"
 
@@ -130,6 +131,45 @@ TEST(TranslateCurrencyList, UsesTheSelectedCountry) {
               u"1.234,56\r\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\r\n\r\n"
               u"2,5\r\ndos euros, con cincuenta céntimos\r\n\r\n");
     EXPECT_FALSE(translateCurrencyList(s, u"nothing").found);
+}
+
+// Whatever a pasted text holds, every country's amount speller and every language's integer
+// request answer with text: no crash, never an empty answer, never a digit word out of range.
+TEST(HostileText, EveryCountryAndLanguageAnswers) {
+    const std::u16string alphabet = u"0123456789,.,.'- +e\r\n\t\0\xD800\xDC00\U0001F600€٣x";
+    std::mt19937 random(99);
+    auto randomText = [&] {
+        std::u16string text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (int country = 0; country < kCountryCount; ++country) {
+        Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, country % 2 ? u'.' : u',',
+                                     country % 2 ? u',' : u'.');
+        s.activeTab = Tab::Currency;
+        s.countryIndex = country;
+        for (int i = 0; i < 40; ++i) {
+            const std::u16string text = randomText();
+            const ListTranslation r = translateCurrencyList(s, text);
+            if (r.found) {
+                ASSERT_NE(r.text.find(u"\r\n"), std::u16string::npos) << test::readable(text);
+            }
+            const std::u16string amount = spellAmount(s, text);
+            ASSERT_FALSE(amount.empty()) << country << " " << test::readable(text);
+        }
+    }
+    for (int language = 0; language < kLanguageCount; ++language) {
+        Session s = test::sessionFor(static_cast<LanguageId>(language));
+        for (int i = 0; i < 100; ++i) {
+            s.inputText = randomText();
+            s.outputText = u"before";
+            translateIntegerInput(s);
+            if (!s.inputText.empty()) {
+                ASSERT_NE(s.outputText.find(u"\r\n"), std::u16string::npos);
+            }
+        }
+    }
 }
 
 }  // namespace

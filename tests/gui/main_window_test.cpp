@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,6 +235,24 @@ class MainWindowTest : public QObject {
         w->FromClipboard1->trigger();
         QVERIFY(memoText(*w).startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
         QCOMPARE(w->Memo1->document()->blockCount(), 500'000 * 3 + 1);
+        typeAndTranslate(*w, QStringLiteral("7"));
+        QCOMPARE(memoText(*w), QStringLiteral("7\nseven"));
+    }
+
+    // Long: run with VELQUORANT_SLOW_TESTS=1.
+    void fiftyMegabyteClipboard() {
+        if (qEnvironmentVariableIsEmpty("VELQUORANT_SLOW_TESTS")) QSKIP("VELQUORANT_SLOW_TESTS is not set");
+        auto w = window();
+        QString text;
+        const QString line = QStringLiteral("Invoice 2024-117: 1,250 units at 37 each, total 46,250 (see page 12)\n");
+        while (text.size() < 50'000'000 / 2) text += line;
+        QApplication::clipboard()->setText(text);
+        QElapsedTimer timer;
+        timer.start();
+        w->FromClipboard1->trigger();
+        qInfo("50 MB clipboard translated in %lld ms, %d lines shown", static_cast<long long>(timer.elapsed()),
+              w->Memo1->document()->blockCount());
+        QVERIFY(memoText(*w).startsWith(QStringLiteral("2,024\ntwo thousand twenty-four\n\n117\n")));
         typeAndTranslate(*w, QStringLiteral("7"));
         QCOMPARE(memoText(*w), QStringLiteral("7\nseven"));
     }
