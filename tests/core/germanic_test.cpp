@@ -22,29 +22,8 @@ constexpr Gender F = Gender::Feminine;
 constexpr Gender M = Gender::Masculine;
 constexpr Gender N = Gender::Neuter;
 
-struct Case {
-    std::u16string input;
-    Gender gender;
-    std::u16string expected;
-};
-
-const char* genderName(Gender g) {
-    switch (g) {
-        case Gender::Feminine: return "Feminine";
-        case Gender::Masculine: return "Masculine";
-        case Gender::Neuter: return "Neuter";
-    }
-    return "?";
-}
-
-void expectWords(LanguageId id, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(vq::test::readable(c.input) + " " + genderName(c.gender));
-        const std::u16string got = vq::test::words(id, c.gender, c.input);
-        EXPECT_EQ(got, c.expected) << "got \"" << vq::test::readable(got) << "\", expected \""
-                                   << vq::test::readable(c.expected) << "\"";
-    }
-}
+using Case = vq::test::WordCase;
+using vq::test::expectWords;
 
 }  // namespace
 

@@ -23,27 +23,8 @@ constexpr Gender F = Gender::Feminine;
 constexpr Gender M = Gender::Masculine;
 constexpr Gender N = Gender::Neuter;
 
-struct Case {
-    std::u16string text;
-    Gender gender;
-    std::u16string expected;
-};
-
-const char* genderName(Gender g) {
-    switch (g) {
-        case Gender::Feminine: return "Feminine";
-        case Gender::Masculine: return "Masculine";
-        case Gender::Neuter: return "Neuter";
-    }
-    return "?";
-}
-
-void expectWords(LanguageId id, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE("input " + vq::test::readable(c.text) + ", " + genderName(c.gender));
-        EXPECT_EQ(vq::test::words(id, c.gender, c.text), c.expected);
-    }
-}
+using Case = vq::test::WordCase;
+using vq::test::expectWords;
 
 struct ScaleForm {
     int k;

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -60,6 +61,30 @@ inline std::string readable(std::u16string_view text) {
         }
     }
     return out;
+}
+
+// One number of a language's word table test: the text typed, the gender, the words expected.
+struct WordCase {
+    std::u16string text;
+    Gender gender;
+    std::u16string expected;
+};
+
+inline const char* genderName(Gender g) {
+    switch (g) {
+        case Gender::Feminine: return "Feminine";
+        case Gender::Masculine: return "Masculine";
+        case Gender::Neuter: return "Neuter";
+    }
+    return "?";
+}
+
+inline void expectWords(LanguageId id, const std::vector<WordCase>& cases) {
+    for (const WordCase& c : cases) {
+        SCOPED_TRACE("input " + readable(c.text) + ", " + genderName(c.gender));
+        const std::u16string got = words(id, c.gender, c.text);
+        EXPECT_EQ(got, c.expected) << "got \"" << readable(got) << "\", expected \"" << readable(c.expected) << "\"";
+    }
 }
 
 }  // namespace vq::test
