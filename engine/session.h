@@ -3,6 +3,7 @@
 // companion) owns one, copies its input texts in, calls the operations and shows outputText and
 // statusText afterwards. The operations never show anything themselves.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/idioma.h"

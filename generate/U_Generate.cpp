@@ -1,0 +1,1 @@
+#include "generate/U_Generate.h"

@@ -1,0 +1,1 @@
+#include "generate/series.h"
