@@ -6,7 +6,10 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -19,18 +22,32 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <exception>
 
+#include "app/U_About.h"
+#include "app/output_file.h"
+#include "app/output_print.h"
 #include "clipboard/numbers.h"
 #include "currency/amount.h"
 #include "currency/countries.h"
 #include "data/language_source.h"
 #include "engine/engine.h"
+#include "generate/U_Generate.h"
+#include "generate/series.h"
+#include "velquorant/version.h"
+
+// The window's pictures are compiled into the program.
+static void initResources() { Q_INIT_RESOURCE(velquorant); }
 
 namespace {
 
@@ -94,8 +111,21 @@ TFormNaL::TFormNaL(const QString& settingsPath, QWidget* parent)
       fontColor_(kWindowTextColor),
       backgroundColor_(kWindowBackgroundColor),
       lastChosenBackground_(Qt::black) {
+    initResources();
     setObjectName(QStringLiteral("FormNaL"));
     setWindowTitle(QStringLiteral("Velquorant"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/velquorant/velquorant-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    askSaveFileName = [this] {
+        QFileDialog dialog(this, QStringLiteral("Save As"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({QStringLiteral("RTF Format (*.rtf)"), QStringLiteral("Text File (*.txt)"),
+                               QStringLiteral("Any File (*)")});
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
     setFont(arial(11));
     createControls();
     createMenus();
@@ -353,8 +383,12 @@ void TFormNaL::createMenus() {
     Help1->addSeparator();
     about1 = action(Help1, QStringLiteral("About..."), "about1");
 
-    // Commands that are not built yet stay visible but disabled.
-    for (QAction* a : {SaveAs1, Print1, Generate1, Licenseagriment1, Homepage1, about1}) a->setEnabled(false);
+    connect(SaveAs1, &QAction::triggered, this, [this] { guarded([this] { SaveAs1Click(); }); });
+    connect(Print1, &QAction::triggered, this, [this] { guarded([this] { Print1Click(); }); });
+    connect(Generate1, &QAction::triggered, this, [this] { guarded([this] { Generate1Click(); }); });
+    connect(about1, &QAction::triggered, this, [this] { guarded([this] { about1Click(); }); });
+    connect(Homepage1, &QAction::triggered, this, [this] { guarded([this] { Homepage1Click(); }); });
+    connect(Licenseagriment1, &QAction::triggered, this, [this] { guarded([this] { Licenseagriment1Click(); }); });
 }
 
 void TFormNaL::resizeEvent(QResizeEvent* event) {
@@ -633,6 +667,92 @@ void TFormNaL::Background1Click() {
 }
 
 void TFormNaL::Open1Click() { close(); }
+
+QString TFormNaL::saveOutput(const QString& path) {
+    const QString text = Memo1->toPlainText();
+    const QByteArray bytes = isRtfFileName(path)
+                                 ? rtfDocument(text, Memo1->font(), Memo1->palette().color(QPalette::Text))
+                                 : plainTextDocument(text);
+    return writeWholeFile(path, bytes);
+}
+
+void TFormNaL::SaveAs1Click() {
+    const QString path = askSaveFileName ? askSaveFileName() : QString();
+    if (path.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = saveOutput(path);
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        QMessageBox::critical(this, QStringLiteral("Velquorant"),
+                              QStringLiteral("Cannot save %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
+}
+
+void TFormNaL::Print1Click() {
+    const QString text = Memo1->toPlainText();
+    const QFont font = Memo1->font();
+    QPrinter printer;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int pages = outputPageCount(printer, text, font);
+    QApplication::restoreOverrideCursor();
+
+    QPrintDialog dialog(&printer, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, pages);
+    printer.setFromTo(1, pages);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printer.setDocName(QStringLiteral("Printing Velquorant"));
+    int from = 1, to = pages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = printer.fromPage();
+        to = printer.toPage() > 0 ? printer.toPage() : pages;
+    }
+
+    // A long job shows its progress and can be cancelled; the window stays responsive meanwhile.
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), from - 1, to, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    printOutput(printer, text, font, Memo1->palette().color(QPalette::Text), from, to, [&](int page, int) {
+        progress.setValue(page);
+        return !progress.wasCanceled();
+    });
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormNaL::about1Click() {
+    TFAbout about(this);
+    about.exec();
+}
+
+void TFormNaL::Homepage1Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(VELQUORANT_HOME_PAGE))); }
+
+void TFormNaL::Licenseagriment1Click() {
+    // A missing file is not an error worth a message: the command then does nothing.
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/License.txt");
+    if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TFormNaL::Generate1Click() {
+    // The Integers tab comes to the front without the tab handler: the output area stays as it is.
+    {
+        const QSignalBlocker block(PageControl1);
+        PageControl1->setCurrentIndex(0);
+    }
+    applyTabVisibility();
+    Edit1->clear();
+    session.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(ComboBox1->currentIndex()));
+    session.currentGender = static_cast<vq::Gender>(ComboBox4->currentIndex());
+
+    TFGenerate dialog(session, this);
+    dialog.exec();
+    if (dialog.generateResult() == TFGenerate::Result::Cancelled) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setStatus(QStringLiteral("Generating... Wait a moment, please"));
+    const std::u16string text = vq::generateText(session, dialog.params(), dialog.mode(), vq::timeSeed());
+    setMemoText(qs(text));
+    QApplication::restoreOverrideCursor();
+    setStatus(QString());
+}
 
 void TFormNaL::closeEvent(QCloseEvent* event) {
     FormDestroy();

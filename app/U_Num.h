@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 
 #include "app/settings_file.h"
 #include "engine/session.h"
@@ -75,6 +76,18 @@ class TFormNaL : public QMainWindow {
     void Font1Click();
     void Background1Click();
     void Open1Click();
+    void SaveAs1Click();
+    void Print1Click();
+    void Generate1Click();
+    void about1Click();
+    void Homepage1Click();
+    void Licenseagriment1Click();
+
+    // Where the commands ask for a file name; tests put their own answer here.
+    std::function<QString()> askSaveFileName;
+
+    // Saves the output area as the file name's extension says; empty on success, else the reason.
+    QString saveOutput(const QString& path);
     void FormDestroy();
 
     QString statusText() const;

@@ -27,6 +27,11 @@ struct Session {
     Tab activeTab = Tab::Integers;
     int languageIndex = static_cast<int>(LanguageId::EnglishUS);  // the language list's selection
     int countryIndex = 0;                                         // the country list's selection
+
+    // The Generate command's parameters: list (first, last, increment) or random (limits, count).
+    std::int64_t generateFrom = 0;
+    std::int64_t generateTo = 10;
+    std::int32_t generateStepOrCount = 1;
 };
 
 }  // namespace vq

@@ -1,1 +1,65 @@
 #pragma once
+// The Generate dialog: asks for an arithmetic list (from, to, increment) or a random series (two
+// limits, how many), stores the checked parameters in the session, guards long series with two
+// questions, and writes a series too long to translate into a number file instead. The window
+// creates one per Generate command, runs it modally and, unless the result is Cancelled, asks
+// vq::generateText for the output area's text.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "engine/session.h"
+#include "generate/series.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
+class QPushButton;
+class QRadioButton;
+
+class TFGenerate : public QDialog {
+    Q_OBJECT
+
+  public:
+    enum class Result { Cancelled, List, Random };
+
+    TFGenerate(vq::Session& session, QWidget* parent = nullptr);
+
+    // How the dialog closed: Cancelled also after a number file was offered and accepted.
+    Result generateResult() const { return result_; }
+    // The parameters OK stored last (the session holds the same values).
+    const vq::GenerateParams& params() const { return params_; }
+    vq::GenerateMode mode() const;
+
+    // Controls, by their form names.
+    QGroupBox* GroupBox1;
+    QRadioButton *RadioButton1, *RadioButton2;
+    QLabel *Label1, *Label2, *Label4;
+    QLineEdit *Edit1, *Edit2, *Edit3;
+    QPushButton *Button1, *Button2;
+
+    // Handlers.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Button1Click();
+    void writeNumberFile();
+
+    // The number file's name; the default asks with a save dialog. An empty name means the user
+    // cancelled. Replaceable so that the file can be written without a user.
+    std::function<QString()> askFileName;
+    // Called each time the number file's progress is updated, with the lines written so far.
+    // The progress dialog's Cancel is the only way out of a series of billions of lines; this
+    // lets that path be driven without a user as well.
+    std::function<void(QProgressDialog&, std::uint64_t)> progressUpdated;
+
+  private:
+    QString askFileNameWithDialog();
+    void writeNumbers(const QString& fileName);
+
+    vq::Session& session_;
+    Result result_ = Result::Cancelled;
+    Result button1Result_ = Result::List;  // what OK closes with, set by the mode buttons
+    vq::GenerateParams params_;
+};

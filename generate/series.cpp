@@ -1,1 +1,134 @@
 #include "generate/series.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+
+#include "engine/number_text.h"
+#include "engine/speller.h"
+
+namespace vq {
+
+namespace {
+
+constexpr std::uint64_t kLargestLimit = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint64_t kLargestStep = std::numeric_limits<std::int32_t>::max();
+
+bool isBlank(char16_t c) { return c <= u' '; }
+
+std::u16string_view skipBlanks(std::u16string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return text.substr(i);
+}
+
+std::u16string quoted(std::u16string_view text) {
+    std::u16string q = u"\"";
+    q += text;
+    q += u'"';
+    return q;
+}
+
+// A limit as its absolute value. Empty when it lies beyond the signed 64-bit range, either as
+// typed or once made positive (|INT64_MIN| does not fit).
+std::optional<std::int64_t> readLimit(std::u16string_view text) {
+    const NumberReading reading = readNumber(skipBlanks(text));
+    if (reading.outOfRange) return std::nullopt;
+    const std::uint64_t magnitude =
+        reading.value < 0 ? 0 - static_cast<std::uint64_t>(reading.value) : static_cast<std::uint64_t>(reading.value);
+    if (magnitude > kLargestLimit) return std::nullopt;
+    return static_cast<std::int64_t>(magnitude);
+}
+
+// The absolute value of the leading decimal integer (optional sign, digits); empty beyond the
+// signed 32-bit range. Later digits cannot bring a value back, so reading stops once past it.
+std::optional<std::int32_t> readStep(std::u16string_view text) {
+    text = skipBlanks(text);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    std::uint64_t magnitude = 0;
+    for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - u'0');
+        if (magnitude > kLargestStep) return std::nullopt;
+    }
+    return static_cast<std::int32_t>(magnitude);
+}
+
+std::u16string limitRefusal(std::u16string_view caption, std::u16string_view text) {
+    return std::u16string(caption) + u' ' + quoted(text) +
+           u" lies beyond the 64-bit range.\nThe limits must lie between -9223372036854775807 and "
+           u"9223372036854775807.";
+}
+
+// Appends the decimal digits of k.
+void appendDigits(std::u16string& out, std::int64_t k) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+    for (const char* p = digits; p != end; ++p) out += static_cast<char16_t>(*p);
+}
+
+}  // namespace
+
+GenerateFields readGenerateFields(std::u16string_view fromText, std::u16string_view toText,
+                                  std::u16string_view stepOrCountText, GenerateMode mode) {
+    const bool list = mode == GenerateMode::List;
+    GenerateFields result;
+    const std::optional<std::int64_t> from = readLimit(fromText);
+    if (!from) {
+        result.refusal = limitRefusal(list ? u"From:" : u"Lower limit:", fromText);
+        return result;
+    }
+    const std::optional<std::int64_t> to = readLimit(toText);
+    if (!to) {
+        result.refusal = limitRefusal(list ? u"To:" : u"Upper limit:", toText);
+        return result;
+    }
+    const std::optional<std::int32_t> step = readStep(stepOrCountText);
+    if (!step) {
+        result.refusal = std::u16string(list ? u"Increment: " : u"How many: ") + quoted(stepOrCountText) +
+                         u" lies beyond the 32-bit range.\nIt must lie between -2147483647 and 2147483647.";
+        return result;
+    }
+    if (list && *step == 0) {
+        result.refusal = u"Increment: 0 would never reach the last number.\nType an increment other than 0.";
+        return result;
+    }
+    result.params = {std::min(*from, *to), std::max(*from, *to), *step};
+    result.n = list ? (static_cast<std::uint64_t>(result.params.to) - static_cast<std::uint64_t>(result.params.from)) /
+                          static_cast<std::uint64_t>(*step)
+                    : static_cast<std::uint64_t>(*step);
+    return result;
+}
+
+std::uint64_t generatedCount(const GenerateParams& params, GenerateMode mode) {
+    if (params.to < params.from || params.stepOrCount <= 0) return 0;
+    if (mode == GenerateMode::Random) return static_cast<std::uint64_t>(params.stepOrCount);
+    const std::uint64_t span = static_cast<std::uint64_t>(params.to) - static_cast<std::uint64_t>(params.from);
+    const std::uint64_t n = span / static_cast<std::uint64_t>(params.stepOrCount);
+    return n == std::numeric_limits<std::uint64_t>::max() ? n : n + 1;
+}
+
+std::uint64_t timeSeed() { return static_cast<std::uint64_t>(std::time(nullptr)); }
+
+std::u16string generateText(Session& session, const GenerateParams& params, GenerateMode mode, std::uint64_t seed) {
+    // One block is at most 20 digits, the words and three line ends. The words of most numbers fit
+    // in the estimate; longer ones let the string grow, which stays amortised. Only the series a
+    // window can show is reserved in full.
+    constexpr std::uint64_t kUnitsPerNumber = 96;
+    constexpr std::uint64_t kReservedNumbers = kGenerateFileAbove + 1;
+    std::u16string out;
+    out.reserve(static_cast<std::size_t>(std::min(generatedCount(params, mode), kReservedNumbers) * kUnitsPerNumber));
+
+    std::u16string number;  // reused: spellInteger cleans its text in place
+    forEachGeneratedNumber(params, mode, seed, [&](std::int64_t k) {
+        const std::size_t start = out.size();
+        appendDigits(out, k);
+        number.assign(out, start);
+        out += u"\r\n";
+        out += spellInteger(session, number);
+        out += u"\r\n\r\n";
+    });
+    return out;
+}
+
+}  // namespace vq

@@ -1,1 +1,442 @@
-// Filled in with the Generate dialog.
+// The Generate dialog on the offscreen platform: its controls, the modes, the reading of the
+// fields, the questions before long series, and the number file.
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <csignal>
+
+#include "generate/U_Generate.h"
+#include "gui_fixture.h"
+
+namespace {
+
+using Button = QMessageBox::StandardButton;
+
+// Answers the message boxes a command opens, one answer each in order, and records what they
+// showed. The dialog under test and its progress dialog are left alone; any other dialog is
+// recorded and rejected, so that a test fails instead of hanging.
+class BoxAnswerer : public QObject {
+  public:
+    struct Box {
+        QString title, text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    explicit BoxAnswerer(QList<Button> answers = {}) : answers_(std::move(answers)) {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
+        timer_.start();
+    }
+    QList<Box> boxes;
+    QStringList titles() const {
+        QStringList t;
+        for (const Box& b : boxes) t << b.title;
+        return t;
+    }
+
+  private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || qobject_cast<TFGenerate*>(modal) || qobject_cast<QProgressDialog*>(modal)) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            Button answer = box->standardButtons().testFlag(Button::Ok) ? Button::Ok : Button::No;
+            if (!answers_.isEmpty()) answer = answers_.takeFirst();
+            if (QAbstractButton* b = box->button(answer))
+                b->click();
+            else
+                box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            boxes.push_back({QStringLiteral("unexpected: ") + dialog->windowTitle(), {}, QMessageBox::NoIcon, {}});
+            dialog->reject();
+        }
+    }
+    QList<Button> answers_;
+    QTimer timer_;
+};
+
+const QString kSoBig = QStringLiteral("so big!");
+const QString kOffer = QStringLiteral("Velquorant");
+const QString kOfferText = QStringLiteral(
+    "Wait; consider I can generate a file with this huge list of numbers instead.\n"
+    "Later, you can translate it by chunks.\nWould I?");
+
+QStringList fields(const TFGenerate& d) { return {d.Edit1->text(), d.Edit2->text(), d.Edit3->text()}; }
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray listFile(std::int64_t from, std::int64_t to, std::int64_t step) {
+    QByteArray out;
+    for (std::int64_t k = from; k <= to; k += step) out += QByteArray::number(static_cast<qlonglong>(k)) + "\r\n";
+    return out;
+}
+
+QString text(std::u16string_view t) { return QString::fromStdU16String(std::u16string(t)); }
+
+class GenerateTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    int counter_ = 0;
+    vq::Session session_;
+
+    // A fresh folder for one number file, so that leftovers of a failed write would show.
+    QString freshFolder() {
+        const QString folder = dir_.filePath(QStringLiteral("f%1").arg(++counter_));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    std::unique_ptr<TFGenerate> dialog(const QString& from, const QString& to, const QString& stepOrCount,
+                                       bool random = false) {
+        auto d = std::make_unique<TFGenerate>(session_);
+        d->show();
+        if (random) d->RadioButton2->click();
+        d->Edit1->setText(from);
+        d->Edit2->setText(to);
+        d->Edit3->setText(stepOrCount);
+        d->askFileName = [] {
+            QTest::qFail("the number file was not expected", __FILE__, __LINE__);
+            return QString();
+        };
+        return d;
+    }
+
+  private slots:
+    void init() { session_ = vq::Session(); }
+
+    void controlsAsOpened() {
+        TFGenerate d(session_);
+        d.show();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Generate"));
+        QCOMPARE(d.size(), QSize(320, 189));
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QVERIFY(d.GroupBox1->title().isEmpty());
+        QCOMPARE(d.GroupBox1->geometry(), QRect(0, 0, 320, 49));
+        QVERIFY(d.RadioButton1->isChecked());
+        QVERIFY(!d.RadioButton2->isChecked());
+        const struct {
+            QWidget* widget;
+            QRect geometry;
+            QString text;
+        } controls[] = {
+            {d.RadioButton1, {64, 16, 57, 17}, QStringLiteral("&List")},
+            {d.RadioButton2, {208, 16, 73, 17}, QStringLiteral("&Random")},
+            {d.Edit1, {64, 64, 121, 21}, QStringLiteral("0")},
+            {d.Edit2, {64, 104, 121, 21}, QStringLiteral("10")},
+            {d.Edit3, {64, 144, 121, 21}, QStringLiteral("1")},
+            {d.Button1, {216, 104, 75, 25}, QStringLiteral("&OK")},
+            {d.Button2, {216, 144, 75, 25}, QStringLiteral("&Cancel")},
+        };
+        for (const auto& c : controls) {
+            QCOMPARE(c.widget->geometry(), c.geometry);
+            if (auto* e = qobject_cast<QLineEdit*>(c.widget)) {
+                QCOMPARE(e->text(), c.text);
+                QCOMPARE(e->maxLength(), 14);
+            } else {
+                QCOMPARE(static_cast<QAbstractButton*>(c.widget)->text(), c.text);
+            }
+        }
+        QCOMPARE(d.Label1->text(), QStringLiteral("From:"));
+        QCOMPARE(d.Label2->text(), QStringLiteral("To:"));
+        QCOMPARE(d.Label4->text(), QStringLiteral("Increment:"));
+        for (QLabel* l : {d.Label1, d.Label2, d.Label4}) {
+            QVERIFY(l->alignment() & Qt::AlignRight);
+            QVERIFY(l->geometry().right() < d.Edit1->x());
+        }
+        QVERIFY(d.Button1->isDefault());
+        QCOMPARE(d.generateResult(), TFGenerate::Result::Cancelled);
+    }
+
+    // Enter is OK, Esc and the title bar cancel; the default dialog lists 0 to 10.
+    void defaultDialogListsElevenNumbers() {
+        const auto d = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        QTest::keyClick(d->Edit2, Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->generateResult(), TFGenerate::Result::List);
+        QCOMPARE(text(vq::generateText(session_, d->params(), d->mode(), vq::timeSeed())),
+                 QStringLiteral("0\r\nzero\r\n\r\n1\r\none\r\n\r\n2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n4\r\nfour\r\n\r\n"
+                                "5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n8\r\neight\r\n\r\n"
+                                "9\r\nnine\r\n\r\n10\r\nten\r\n\r\n"));
+
+        const auto esc = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        QTest::keyClick(esc.get(), Qt::Key_Escape);
+        QVERIFY(!esc->isVisible());
+        QCOMPARE(esc->generateResult(), TFGenerate::Result::Cancelled);
+
+        const auto closed = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        closed->close();
+        QCOMPARE(closed->generateResult(), TFGenerate::Result::Cancelled);
+
+        const auto cancelled = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        cancelled->Button2->click();
+        QVERIFY(!cancelled->isVisible());
+        QCOMPARE(cancelled->generateResult(), TFGenerate::Result::Cancelled);
+    }
+
+    // The fields as the session keeps them after OK, and the series they give.
+    void fieldsAreNormalised() {
+        const struct {
+            const char *from, *to, *step;
+            bool random;
+            std::int64_t sessionFrom, sessionTo;
+            std::int32_t sessionStep;
+            QString text;
+        } cases[] = {
+            {"10", "0", "3", false, 0, 10, 3,
+             QStringLiteral("0\r\nzero\r\n\r\n3\r\nthree\r\n\r\n6\r\nsix\r\n\r\n9\r\nnine\r\n\r\n")},
+            {"-5", "5", "-2", false, 5, 5, 2, QStringLiteral("5\r\nfive\r\n\r\n")},
+            {"2.9", "3", "1", false, 2, 3, 1, QStringLiteral("2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n")},
+            {"7", "7", "3", true, 7, 7, 3, QStringLiteral("7\r\nseven\r\n\r\n").repeated(3)},
+            {"1", "9", "0", true, 1, 9, 0, QString()},
+            {"3000000000", "3e9", "2", false, 3'000'000'000, 3'000'000'000, 2,
+             QStringLiteral("3000000000\r\nthree billion\r\n\r\n")},
+        };
+        for (const auto& c : cases) {
+            const auto d = dialog(QLatin1String(c.from), QLatin1String(c.to), QLatin1String(c.step), c.random);
+            BoxAnswerer answerer;
+            d->Button1->click();
+            QVERIFY2(answerer.boxes.isEmpty(), c.from);
+            QCOMPARE(d->generateResult(), c.random ? TFGenerate::Result::Random : TFGenerate::Result::List);
+            QCOMPARE(session_.generateFrom, c.sessionFrom);
+            QCOMPARE(session_.generateTo, c.sessionTo);
+            QCOMPARE(session_.generateStepOrCount, c.sessionStep);
+            QCOMPARE(text(vq::generateText(session_, d->params(), d->mode(), vq::timeSeed())), c.text);
+        }
+    }
+
+    void switchingModesChangesCaptionsAndResult() {
+        const auto d = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("2"));
+        d->RadioButton2->click();
+        QCOMPARE((QStringList{d->Label1->text(), d->Label2->text(), d->Label4->text()}),
+                 (QStringList{"Lower limit:", "Upper limit:", "How many:"}));
+        for (QLabel* l : {d->Label1, d->Label2, d->Label4}) {
+            QVERIFY(l->geometry().right() < d->Edit1->x());
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+        }
+        d->RadioButton1->click();
+        QCOMPARE((QStringList{d->Label1->text(), d->Label2->text(), d->Label4->text()}),
+                 (QStringList{"From:", "To:", "Increment:"}));
+        d->RadioButton2->click();
+        d->Button1->click();
+        QCOMPARE(d->generateResult(), TFGenerate::Result::Random);
+        QCOMPARE(d->mode(), vq::GenerateMode::Random);
+        const QStringList lines =
+            text(vq::generateText(session_, d->params(), d->mode(), vq::timeSeed())).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2 * 3 + 1);  // two numbers, each in three lines, then the end
+    }
+
+    // Above 10000 numbers the user confirms; above 95000 the series is only offered as a file.
+    void longSeriesAreConfirmed() {
+        const struct {
+            const char *to, *step;
+            bool random;
+            QList<Button> answers;
+            QStringList titles;
+            bool staysOpen;
+            TFGenerate::Result result;
+        } cases[] = {
+            {"10000", "1", false, {}, {}, false, TFGenerate::Result::List},
+            {"10001", "1", false, {Button::No}, {kSoBig}, true, TFGenerate::Result::Cancelled},
+            {"10001", "1", false, {Button::Yes}, {kSoBig}, false, TFGenerate::Result::List},
+            {"10", "95000", true, {Button::Yes}, {kSoBig}, false, TFGenerate::Result::Random},
+            {"10", "95001", true, {Button::No}, {kSoBig}, true, TFGenerate::Result::Cancelled},
+            {"10", "95001", true, {Button::Yes, Button::No}, {kSoBig, kOffer}, true, TFGenerate::Result::Cancelled},
+        };
+        for (const auto& c : cases) {
+            const QString trace = QStringLiteral("%1/%2").arg(c.to, c.step);
+            const auto d = dialog(QStringLiteral("0"), QLatin1String(c.to), QLatin1String(c.step), c.random);
+            const QStringList typed = fields(*d);
+            BoxAnswerer answerer(c.answers);
+            d->Button1->click();
+            QVERIFY2(answerer.titles() == c.titles, qPrintable(trace + ": " + answerer.titles().join(',')));
+            QVERIFY2(d->isVisible() == c.staysOpen, qPrintable(trace));
+            QCOMPARE(d->generateResult(), c.result);
+            QCOMPARE(fields(*d), typed);
+            for (const BoxAnswerer::Box& box : answerer.boxes) {
+                QCOMPARE(box.icon, QMessageBox::Question);
+                QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+                QCOMPARE(box.text, box.title == kSoBig
+                                       ? QStringLiteral("%1 numbers.\nAre you sure?").arg(c.random ? c.step : c.to)
+                                       : kOfferText);
+            }
+        }
+        // n = 10000 lists 10001 numbers.
+        const auto d = dialog(QStringLiteral("0"), QStringLiteral("10000"), QStringLiteral("1"));
+        d->Button1->click();
+        QCOMPARE(text(vq::generateText(session_, d->params(), d->mode(), 0)).count(QStringLiteral("\r\n\r\n")), 10001);
+    }
+
+    void refusedFieldsKeepTheDialogOpen() {
+        const struct {
+            const char *from, *to, *step;
+            bool random;
+            const char* start;
+        } cases[] = {
+            {"0", "10", "0", false, "Increment: 0 would never reach the last number."},
+            {"0", "10", "-0", false, "Increment: 0 would never reach the last number."},
+            {"1e30", "10", "1", false, "From: \"1e30\" lies beyond the 64-bit range."},
+            {"0", "-1e19", "1", true, "Upper limit: \"-1e19\" lies beyond the 64-bit range."},
+            {"0", "10", "99999999999", true, "How many: \"99999999999\" lies beyond the 32-bit range."},
+        };
+        for (const auto& c : cases) {
+            const auto d = dialog(QLatin1String(c.from), QLatin1String(c.to), QLatin1String(c.step), c.random);
+            const QStringList typed = fields(*d);
+            BoxAnswerer answerer;
+            d->Button1->click();
+            QVERIFY2(d->isVisible(), c.start);
+            QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled);
+            QCOMPARE(fields(*d), typed);
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes[0].text.startsWith(QLatin1String(c.start)), qPrintable(answerer.boxes[0].text));
+            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+            // The session keeps the parameters it had.
+            QCOMPARE(session_.generateFrom, vq::Session().generateFrom);
+            QCOMPARE(session_.generateTo, vq::Session().generateTo);
+            QCOMPARE(session_.generateStepOrCount, vq::Session().generateStepOrCount);
+        }
+    }
+
+    void listFileHoldsTheBareNumbers() {
+        const QString path = freshFolder() + QStringLiteral("/numbers.txt");
+        const auto d = dialog(QStringLiteral("0"), QStringLiteral("1e6"), QStringLiteral("10"));
+        d->askFileName = [&] { return path; };
+        BoxAnswerer answerer({Button::Yes, Button::Yes});
+        d->Button1->click();
+        QCOMPARE(answerer.titles(), (QStringList{kSoBig, kOffer}));
+        QCOMPARE(answerer.boxes[0].text, QStringLiteral("100000 numbers.\nAre you sure?"));
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled);
+        const QByteArray bytes = fileBytes(path);
+        QCOMPARE(bytes.count("\r\n"), 100001);
+        QVERIFY(bytes == listFile(0, 1'000'000, 10));
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"numbers.txt"});
+    }
+
+    // The random file draws over the whole range, far past 2^31 above the lower limit.
+    void randomFileCoversTheRange() {
+        const QString path = freshFolder() + QStringLiteral("/random.txt");
+        const auto d = dialog(QStringLiteral("99999999999999"), QStringLiteral("1000"), QStringLiteral("95001"), true);
+        d->askFileName = [&] { return path; };
+        {
+            BoxAnswerer answerer({Button::Yes, Button::No});
+            d->Button1->click();
+            QCOMPARE(answerer.titles(), (QStringList{kSoBig, kOffer}));
+            QVERIFY(d->isVisible());  // No to the offer
+            QVERIFY(!QFile::exists(path));
+        }
+        BoxAnswerer again({Button::Yes, Button::Yes});
+        d->Button1->click();
+        QCOMPARE(again.titles(), (QStringList{kSoBig, kOffer}));
+        QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled);
+
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 95001);
+        QCOMPARE(bytes.count('\r') + bytes.count('\n'), 2 * 95001);  // no bare CR or LF
+        const QList<QByteArray> lines = QByteArray(bytes).replace("\r\n", "\n").chopped(1).split('\n');
+        qlonglong largest = 0;
+        for (const QByteArray& line : lines) {
+            bool ok = false;
+            const qlonglong k = line.toLongLong(&ok);
+            QVERIFY(ok);
+            QVERIFY(k >= 1000 && k <= 99'999'999'999'999);
+            largest = std::max(largest, k);
+        }
+        QVERIFY(largest > 1000 + 2147483647LL);
+    }
+
+    // A series that is cancelled, or cannot be written, leaves no file; an earlier file of that
+    // name keeps its content.
+    void unfinishedFilesAreNeverLeft() {
+        const QByteArray earlier = "earlier\r\n";
+        auto run = [&](const QString& path, const std::function<void(TFGenerate&)>& prepare) {
+            const auto d = dialog(QStringLiteral("0"), QStringLiteral("1000000"), QStringLiteral("1"));
+            d->askFileName = [&] { return path; };
+            prepare(*d);
+            BoxAnswerer answerer({Button::Yes, Button::Yes});
+            d->Button1->click();
+            [&] { QVERIFY(!d->isVisible()); }();
+            [&] { QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled); }();
+            return answerer.boxes.mid(2);
+        };
+        auto folderWith = [&](const QString& name) {
+            const QString folder = freshFolder();
+            QFile f(folder + '/' + name);
+            [&] { QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size()); }();
+            return folder;
+        };
+
+        // Cancel in the progress dialog.
+        {
+            const QString folder = folderWith(QStringLiteral("n.txt"));
+            std::uint64_t shown = 0;
+            const auto boxes = run(folder + "/n.txt", [&](TFGenerate& d) {
+                d.progressUpdated = [&](QProgressDialog& progress, std::uint64_t written) {
+                    QVERIFY(written > shown);
+                    shown = written;
+                    if (written >= 3 * 4096) progress.cancel();
+                };
+            });
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(shown, std::uint64_t{3 * 4096});
+            QCOMPARE(fileBytes(folder + "/n.txt"), earlier);
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"n.txt"});
+        }
+        // A file that cannot be opened: its folder is a plain file.
+        {
+            const QString folder = folderWith(QStringLiteral("plain"));
+            const QString path = folder + "/plain/n.txt";
+            const auto boxes = run(path, [](TFGenerate&) {});
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].title, path);
+            QVERIFY(boxes[0].text.startsWith(QStringLiteral("Cannot open output file.\n")));
+            QVERIFY(boxes[0].text.size() > QStringLiteral("Cannot open output file.\n").size());  // the reason
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"plain"});
+        }
+        // A write that fails halfway: the process may not write files beyond 64 KiB.
+        {
+            const QString folder = folderWith(QStringLiteral("n.txt"));
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit small = saved;
+            small.rlim_cur = 64 * 1024;
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            const auto boxes = run(folder + "/n.txt", [](TFGenerate&) {});
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].title, folder + "/n.txt");
+            QVERIFY(boxes[0].text.startsWith(QStringLiteral("Cannot write output file.\n")));
+            QVERIFY(boxes[0].text.size() > QStringLiteral("Cannot write output file.\n").size());
+            QCOMPARE(fileBytes(folder + "/n.txt"), earlier);
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"n.txt"});
+        }
+        // The user cancels the file dialog: no file, no message.
+        {
+            const QString folder = freshFolder();
+            const auto boxes = run(QString(), [](TFGenerate&) {});
+            QVERIFY(boxes.isEmpty());
+            QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+        }
+    }
+};
+
+const gui::Register kRegister([] { return new GenerateTest; });
+
+}  // namespace
+
+#include "generate_test.moc"

@@ -18,6 +18,7 @@
 #include <csignal>
 
 #include "app/application.h"
+#include "generate/U_Generate.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -367,6 +368,32 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->Panel2->geometry().right(), w->centralWidget()->width() - 5);
         QCOMPARE(w->Panel2->geometry().bottom(), w->centralWidget()->height() - 1);
         QCOMPARE(w->Memo1->width(), w->Panel2->width() - 2);
+    }
+
+    void generateFillsTheOutputArea() {
+        auto w = window();
+        choose(w->ComboBox1, 9);
+        w->PageControl1->setCurrentIndex(1);
+        w->Memo1->setPlainText(QStringLiteral("earlier"));
+        QTimer timer;
+        timer.setInterval(20);
+        bool cancel = true;
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<TFGenerate*>(QApplication::activeModalWidget()))
+                (cancel ? dialog->Button2 : dialog->Button1)->click();
+        });
+        timer.start();
+        w->Generate1->trigger();  // cancelled: the output stays, but the Integers tab is in front
+        QCOMPARE(w->PageControl1->currentIndex(), 0);
+        QVERIFY(w->ComboBox1->isVisible());
+        QCOMPARE(memoText(*w), QStringLiteral("earlier"));
+        cancel = false;
+        w->Generate1->trigger();
+        const QString text = memoText(*w);
+        QVERIFY2(text.startsWith(QStringLiteral("0\nnull\n\n1\neins\n\n2\nzwei\n\n")), qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("10\nzehn\n\n")));
+        QCOMPARE(text.count(QStringLiteral("\n\n")), 11);
+        QVERIFY(w->statusText().isEmpty());
     }
 
     // A logout or a closed terminal ends the program as File > Close does: settings written.

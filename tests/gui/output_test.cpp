@@ -1,1 +1,229 @@
-// Filled in with saving and printing.
+// The output area's commands: the editing items, saving as RTF or text, printing, the About box.
+
+#include <QAbstractPrintDialog>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "app/U_About.h"
+#include "app/output_file.h"
+#include "app/output_print.h"
+#include "gui_fixture.h"
+
+namespace {
+
+using gui::memoText;
+
+// Mixed scripts, and the characters that mean something in RTF.
+const QString kMixed = QStringLiteral(
+    "1,234\none thousand {two} hundred \\ thirty-four\n\n"
+    "1 001\nодна\u0301 ты\u0301сяча оди\u0301н\n\n"
+    "123,456\nएक लाख तेईस हज़ार चार सौ छप्पन\n\n"
+    "100,000,001\n壹億零壹\ttab \U0001F600");
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int pdfPages(const QString& path) {
+    const QString pdf = QString::fromLatin1(readAll(path));
+    return static_cast<int>(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+class OutputTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    std::unique_ptr<TFormNaL> window() {
+        auto w = std::make_unique<TFormNaL>(dir_.filePath(QStringLiteral("settings.INI")));
+        w->show();
+        return w;
+    }
+
+  private slots:
+    void editingItemsFollowTheSelectionAndClipboard() {
+        auto w = window();
+        w->Memo1->setPlainText(QStringLiteral("some words"));
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        w->Edit4Click();
+        for (QAction* a : {w->Cut2, w->Copy2, w->Delete2, w->Paste2}) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        for (QAction* a : {w->SelectAll2, w->Font1, w->Background1}) QVERIFY(a->isEnabled());
+        QVERIFY(!w->Undo2->isEnabled());
+
+        w->SelectAll1->trigger();
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        w->PopupMenu1Popup();
+        for (QAction* a : {w->Cut1, w->Copy1, w->Delete1, w->Paste1}) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        w->Delete1->trigger();
+        QVERIFY(memoText(*w).isEmpty());
+        w->PopupMenu1Popup();
+        QVERIFY(w->Undo1->isEnabled());
+        w->Undo1->trigger();
+        QCOMPARE(memoText(*w), QStringLiteral("some words"));
+    }
+
+    void extensionDecidesTheFormat() {
+        const QList<QPair<QString, bool>> names = {
+            {QStringLiteral("result.rtf"), true},       {QStringLiteral("RESULT.RTF"), true},
+            {QStringLiteral("result.Rtf"), false},      {QStringLiteral("result.txt"), false},
+            {QStringLiteral("result"), false},          {QStringLiteral("a.rtf/result"), false},
+            {QStringLiteral("archive.rtf.txt"), false}, {QStringLiteral(".rtf"), true},
+        };
+        for (const auto& [name, rtf] : names) QCOMPARE(isRtfFileName(name), rtf);
+    }
+
+    void savesTextWithByteOrderMarkAndCrLf() {
+        auto w = window();
+        w->Memo1->setPlainText(kMixed);
+        for (const QString& name : {QStringLiteral("out.txt"), QStringLiteral("out.Rtf"), QStringLiteral("out")}) {
+            const QString path = dir_.filePath(name);
+            w->askSaveFileName = [path] { return path; };
+            w->SaveAs1->trigger();
+            const QByteArray bytes = readAll(path);
+            QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+            QCOMPARE(bytes.count("\r\n"), kMixed.count(QLatin1Char('\n')));
+            QVERIFY(!bytes.mid(3).replace("\r\n", "").contains('\n'));
+            QCOMPARE(QString::fromUtf8(bytes.mid(3)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), kMixed);
+        }
+    }
+
+    void savesRtfThatAReaderReadsBack() {
+        if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty()) QSKIP("unrtf is not installed");
+        auto w = window();
+        w->Memo1->setPlainText(kMixed);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSize(14);
+        font.setBold(true);
+        w->setOutputFont(font, 0x0000FF);
+        for (const QString& name : {QStringLiteral("out.rtf"), QStringLiteral("OUT.RTF")}) {
+            const QString path = dir_.filePath(name);
+            w->askSaveFileName = [path] { return path; };
+            w->SaveAs1->trigger();
+            const QByteArray rtf = readAll(path);
+            QVERIFY(rtf.startsWith("{\\rtf1"));
+            QVERIFY(rtf.contains("Liberation Serif;"));
+            QVERIFY(rtf.contains("\\fs28\\b"));
+            QVERIFY(rtf.contains("\\red255\\green0\\blue0"));
+            for (char c : rtf) QVERIFY(static_cast<unsigned char>(c) < 0x80);
+
+            QProcess unrtf;
+            // The HTML output keeps every character (as a numeric entity); the text output would not.
+            unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), path});
+            QVERIFY(unrtf.waitForFinished(10000));
+            const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+            QString text;
+            static const QRegularExpression entity(QStringLiteral("&#(\\d+);|&amp;|&lt;|&gt;|(.)"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+            for (auto it = entity.globalMatch(html); it.hasNext();) {
+                const auto m = it.next();
+                if (!m.captured(1).isEmpty())
+                    text += QChar(static_cast<char16_t>(m.captured(1).toUInt()));
+                else if (!m.captured(2).isEmpty())
+                    text += m.captured(2);
+                else
+                    text += m.captured(0) == QStringLiteral("&amp;")  ? u'&'
+                            : m.captured(0) == QStringLiteral("&lt;") ? u'<'
+                                                                      : u'>';
+            }
+            for (const QString& part : {QStringLiteral("{two} hundred \\ thirty-four"), QStringLiteral("ты\u0301сяча"),
+                                        QStringLiteral("एक लाख तेईस हज़ार"), QStringLiteral("壹億零壹")})
+                QVERIFY2(text.contains(part), qPrintable(text));
+        }
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        auto w = window();
+        w->Memo1->setPlainText(QStringLiteral("new"));
+        const QString path = dir_.filePath(QStringLiteral("no/such/folder/out.txt"));
+        w->askSaveFileName = [path] { return path; };
+        gui::ModalAnswerer answer;
+        w->SaveAs1->trigger();
+        QCOMPARE(answer.texts.size(), 1);
+        QVERIFY(answer.texts.front().startsWith(QStringLiteral("Cannot save ")));
+        QVERIFY(!QFile::exists(path));
+        w->askSaveFileName = [] { return QString(); };  // a cancelled dialog changes nothing
+        w->SaveAs1->trigger();
+        QCOMPARE(answer.texts.size(), 1);
+    }
+
+    void printsPagesToPdf() {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(10);
+        const QString pdf = dir_.filePath(QStringLiteral("out.pdf"));
+        auto printer = [&] {
+            auto p = std::make_unique<QPrinter>();
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+            return p;
+        };
+        QCOMPARE(outputPageCount(*printer(), QString(), font), 1);
+        QCOMPARE(printOutput(*printer(), QString(), font, Qt::black, 1, 1), 1);
+        QCOMPARE(pdfPages(pdf), 1);
+
+        QString text;
+        int lines = 0;
+        while (outputPageCount(*printer(), text, font) < 3) text += QStringLiteral("line %1\n").arg(++lines);
+        QCOMPARE(outputPageCount(*printer(), text, font), 3);
+        QCOMPARE(printOutput(*printer(), text, font, Qt::black, 2, 3), 2);
+        QCOMPARE(pdfPages(pdf), 2);
+        QCOMPARE(printOutput(*printer(), text, font, Qt::black, 1, 3), 3);
+        QCOMPARE(pdfPages(pdf), 3);
+        // A cancelled job stops after the page it was on.
+        QCOMPARE(printOutput(*printer(), text, font, Qt::black, 1, 3, [](int, int) { return false; }), 1);
+    }
+
+    void printDialogOffersEveryPage() {
+        auto w = window();
+        w->Memo1->setPlainText(QStringLiteral("a\nb"));
+        int offeredMax = -1;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QAbstractPrintDialog*>(QApplication::activeModalWidget())) {
+                offeredMax = dialog->maxPage();
+                dialog->reject();
+            }
+        });
+        timer.start();
+        w->Print1->trigger();
+        QCOMPARE(offeredMax, 1);
+    }
+
+    void aboutBox() {
+        QCOMPARE(TFAbout::versionLine(), QStringLiteral("Velquorant 2.5"));
+        auto w = window();
+        QStringList titles;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (auto* about = qobject_cast<TFAbout*>(QApplication::activeModalWidget())) {
+                titles << about->windowTitle() + QLatin1Char('|') + about->Label1->text();
+                about->Button1->click();
+            }
+        });
+        timer.start();
+        w->about1->trigger();
+        w->about1->trigger();
+        QCOMPARE(titles, QStringList(2, QStringLiteral("About Velquorant|Velquorant 2.5")));
+        QVERIFY(TFAbout::mailLink().startsWith(QStringLiteral("mailto:")));
+        QVERIFY(TFAbout::mailLink().endsWith(QStringLiteral("?subject=Velquorant")));
+        QVERIFY(!w->windowIcon().isNull());
+    }
+};
+
+const gui::Register kRegister([] { return new OutputTest; });
+
+}  // namespace
+
+#include "output_test.moc"

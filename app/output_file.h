@@ -1,0 +1,22 @@
+#pragma once
+// Saving the output area: an RTF document or UTF-8 text, chosen by the file name's extension, and
+// always written through a temporary file that replaces the target only when it is complete.
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// Exactly ".rtf" or ".RTF" after the last dot of the file name (not of a folder) means RTF.
+bool isRtfFileName(const QString& path);
+
+// A whole RTF document with the text in the given font (name, size, colour, bold, italic). Every
+// character outside printable ASCII is written as \uN? (surrogate pairs as two), a tab as \tab,
+// and "\", "{", "}" are escaped, so no text can change the document's structure.
+QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& color);
+
+// UTF-8 with a byte order mark, lines ending in CR LF.
+QByteArray plainTextDocument(const QString& text);
+
+// Writes the bytes to the path; on failure returns the reason (the old file, if any, is kept).
+QString writeWholeFile(const QString& path, const QByteArray& bytes);
