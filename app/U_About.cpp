@@ -69,6 +69,8 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent) {
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label3->setPalette(blue);
     Label3->setCursor(Qt::PointingHandCursor);
+    // A long address moves left rather than run off the box.
+    if (Label3->x() + Label3->width() > width() - 8) Label3->move(qMax(182, width() - 8 - Label3->width()), 78);
     Label3->installEventFilter(this);
 
     Button1 = new QPushButton(QStringLiteral("Ok"), this);

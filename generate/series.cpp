@@ -110,22 +110,41 @@ std::uint64_t generatedCount(const GenerateParams& params, GenerateMode mode) {
 
 std::uint64_t timeSeed() { return static_cast<std::uint64_t>(std::time(nullptr)); }
 
+namespace {
+
+std::uint64_t absoluteValue(std::int64_t v) {
+    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+}  // namespace
+
 std::u16string generateText(Session& session, const GenerateParams& params, GenerateMode mode, std::uint64_t seed) {
-    // One block is at most 20 digits, the words and three line ends. The words of most numbers fit
-    // in the estimate; longer ones let the string grow, which stays amortised. Only the series a
-    // window can show is reserved in full.
-    constexpr std::uint64_t kUnitsPerNumber = 96;
+    // Reserved by the longest number's digit count: words run to about 14 units a digit. Untouched
+    // reserved memory costs nothing, while growing a long text copies it again and again. Only the
+    // series a window can show is reserved in full.
+    const std::uint64_t largest = std::max(absoluteValue(params.from), absoluteValue(params.to));
+    std::uint64_t digits = 1;
+    for (std::uint64_t v = largest; v >= 10; v /= 10) ++digits;
+    const std::uint64_t unitsPerNumber = 24 + 14 * digits;
     constexpr std::uint64_t kReservedNumbers = kGenerateFileAbove + 1;
     std::u16string out;
-    out.reserve(static_cast<std::size_t>(std::min(generatedCount(params, mode), kReservedNumbers) * kUnitsPerNumber));
+    out.reserve(static_cast<std::size_t>(std::min(generatedCount(params, mode), kReservedNumbers) * unitsPerNumber));
 
+    // A plain run of digits reads the same with any separators but a digit or a minus sign, so the
+    // value can be spelled directly; otherwise the text goes through the whole reading.
+    const auto harmless = [](char16_t c) { return !(c >= u'0' && c <= u'9') && c != u'-' && c != u'+'; };
+    const bool direct = harmless(session.userThousandSeparator) && harmless(session.userDecimalSeparator);
     std::u16string number;  // reused: spellInteger cleans its text in place
     forEachGeneratedNumber(params, mode, seed, [&](std::int64_t k) {
         const std::size_t start = out.size();
         appendDigits(out, k);
-        number.assign(out, start);
         out += u"\r\n";
-        out += spellInteger(session, number);
+        if (direct) {
+            appendSpelledValue(session, k, out);
+        } else {
+            number.assign(out, start, out.size() - start - 2);
+            out += spellInteger(session, number);
+        }
         out += u"\r\n\r\n";
     });
     return out;

@@ -197,5 +197,21 @@ TEST(GenerateText, TheGenderAndLanguageInForceAreUsed) {
     EXPECT_EQ(generateText(fem, {1, 1, 1}, List, 0), u"1\r\n" + feminineOne + u"\r\n\r\n");
 }
 
+// The words are those of spellInteger on the number's digits, read with the separators in force,
+// even when a separator is a digit or a sign.
+TEST(GenerateText, NumbersAreReadWithTheSeparatorsInForce) {
+    for (const auto& [thousand, decimal] : {std::pair{u',', u'.'}, {u'0', u'.'}, {u'-', u','}, {u'.', u'5'}}) {
+        Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, thousand, decimal);
+        std::u16string expected;
+        for (std::int64_t k : series({-105, 505, 115}, List, 0)) {
+            std::u16string digits;
+            for (char c : std::to_string(k)) digits += static_cast<char16_t>(c);
+            std::u16string text = digits;
+            expected += digits + u"\r\n" + spellInteger(s, text) + u"\r\n\r\n";
+        }
+        EXPECT_EQ(generateText(s, {-105, 505, 115}, List, 0), expected) << static_cast<int>(thousand);
+    }
+}
+
 }  // namespace
 }  // namespace vq

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <csignal>
 
+#include "app/U_About.h"
 #include "app/application.h"
 #include "generate/U_Generate.h"
 #include "gui_fixture.h"
@@ -436,6 +437,25 @@ class MainWindowTest : public QObject {
         w->BitBtn1->click();
         QApplication::processEvents();
         QVERIFY(w->grab().save(folder + QStringLiteral("/currency.png")));
+
+        TFAbout about(w.get());
+        about.show();
+        QApplication::processEvents();
+        QVERIFY(about.grab().save(folder + QStringLiteral("/about.png")));
+        vq::Session session;
+        TFGenerate generate(session, w.get());
+        generate.show();
+        QApplication::processEvents();
+        QVERIFY(generate.grab().save(folder + QStringLiteral("/generate.png")));
+
+        w->Memo1->setPlainText(QStringLiteral("1,234\none thousand {two} hundred \\ thirty-four\n\n"
+                                              "1 001\nодна\u0301 ты\u0301сяча оди\u0301н\n\n"
+                                              "123,456\nएक लाख तेईस हज़ार चार सौ छप्पन\n\n100,000,001\n壹億零壹"));
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSize(14);
+        font.setItalic(true);
+        w->setOutputFont(font, 0x800000);
+        QVERIFY(w->saveOutput(folder + QStringLiteral("/mixed.rtf")).isEmpty());
     }
 
     void unwritableSettingsFolder() {

@@ -1,0 +1,88 @@
+// The window's long operations, timed on the offscreen platform: each against the bare time the
+// output area needs to show the same text, measured in the same run. Prints one line per figure.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/U_Num.h"
+#include "app/output_print.h"
+#include "clipboard/numbers.h"
+#include "generate/series.h"
+
+namespace {
+
+double msSince(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+// The output area showing a text, then painted once.
+double showTime(TFormNaL& w, const QString& text) {
+    w.Memo1->clear();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    w.Memo1->setPlainText(text);
+    w.Memo1->repaint();
+    QApplication::processEvents();
+    return msSince(t);
+}
+
+void generateAgainstDisplay(TFormNaL& w, const char* name, const vq::GenerateParams& params) {
+    vq::Session s = w.state();
+    const QString text = QString::fromStdU16String(vq::generateText(s, params, vq::GenerateMode::List, 1));
+    // Best of three of each, alternating, so that neither gets the warm caches alone.
+    double bare = 1e300, total = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        bare = std::min(bare, showTime(w, text));
+        w.Memo1->clear();
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        const std::u16string generated = vq::generateText(s, params, vq::GenerateMode::List, 1);
+        w.Memo1->setPlainText(QString::fromStdU16String(generated));
+        w.Memo1->repaint();
+        QApplication::processEvents();
+        total = std::min(total, msSince(t));
+    }
+    std::printf("generate %-28s display alone %8.1f ms   generate+display %8.1f ms   ratio %.2f\n", name, bare, total,
+                total / bare);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+
+    QElapsedTimer start;
+    start.start();
+    TFormNaL w(dir.filePath(QStringLiteral("bench.INI")));
+    w.show();
+    QApplication::processEvents();
+    std::printf("start-up until shown %8.1f ms\n", msSince(start));
+
+    for (int count : {47'500, 95'000}) {
+        char name[64];
+        std::snprintf(name, sizeof name, "0..%d", count - 1);
+        generateAgainstDisplay(w, name, {0, count - 1, 1});
+        std::snprintf(name, sizeof name, "%d x 15 digits", count);
+        constexpr std::int64_t kFrom = 100'000'000'000'000, kStep = 2'147'483'647;
+        generateAgainstDisplay(w, name, {kFrom, kFrom + kStep * (count - 1), static_cast<std::int32_t>(kStep)});
+    }
+
+    // Printing 95,000 numbers: pagination of the whole text (what runs before the print dialog).
+    vq::Session s = w.state();
+    const QString text = QString::fromStdU16String(vq::generateText(s, {0, 94'999, 1}, vq::GenerateMode::List, 1));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
+    QElapsedTimer t;
+    t.start();
+    const int pages = outputPageCount(printer, text, w.Memo1->font());
+    std::printf("paginate 95,000 numbers: %d pages in %.1f ms\n", pages, msSince(t));
+    return 0;
+}
