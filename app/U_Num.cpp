@@ -749,7 +749,8 @@ void TFormNaL::Generate1Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setStatus(QStringLiteral("Generating... Wait a moment, please"));
     const std::u16string text = vq::generateText(session, dialog.params(), dialog.mode(), vq::timeSeed());
-    setMemoText(qs(text));
+    // The output area copies the text into its document; a view of it saves one more copy.
+    setMemoText(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
     QApplication::restoreOverrideCursor();
     setStatus(QString());
 }

@@ -42,7 +42,8 @@ void generateAgainstDisplay(TFormNaL& w, const char* name, const vq::GeneratePar
         QElapsedTimer t;
         t.start();
         const std::u16string generated = vq::generateText(s, params, vq::GenerateMode::List, 1);
-        w.Memo1->setPlainText(QString::fromStdU16String(generated));
+        w.Memo1->setPlainText(QString::fromRawData(reinterpret_cast<const QChar*>(generated.data()),
+                                                   static_cast<qsizetype>(generated.size())));
         w.Memo1->repaint();
         QApplication::processEvents();
         total = std::min(total, msSince(t));
