@@ -1,0 +1,25 @@
+// The Integers tab's request: any input, language and separators.
+
+#include "engine/engine.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vq::fuzz::Input in(data, size);
+    vq::Session s;
+    s.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(in.byte() % vq::kLanguageCount));
+    s.currentGender = static_cast<vq::Gender>(in.byte() % vq::kGenderCount);
+    s.userThousandSeparator = in.separator();
+    s.userDecimalSeparator = in.separator();
+    s.inputText = in.rest();
+    const std::u16string input = s.inputText;
+    vq::translateIntegerInput(s);
+    if (s.inputText != input) vq::fuzz::fail();
+    if (!input.empty() && s.outputText.find(u"\r\n") == std::u16string::npos) vq::fuzz::fail();
+    // The key filter never accepts a character that is not a digit, sign or separator.
+    const char16_t key = input.empty() ? u'x' : input.back();
+    if (vq::acceptInputKey(s, input, input.size() / 2, key) && !vq::isAsciiDigit(key) && key != u'-' &&
+        key != s.userThousandSeparator && key != s.userDecimalSeparator && key != 0x08 && key != 0x16 && key != 0x03 &&
+        key != 0x18)
+        vq::fuzz::fail();
+    return 0;
+}

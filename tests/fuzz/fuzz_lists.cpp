@@ -1,0 +1,36 @@
+// Every number of a text: the finder keeps every digit, and both list translations answer.
+
+#include "clipboard/numbers.h"
+#include "currency/countries.h"
+#include "engine/engine.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vq::fuzz::Input in(data, size);
+    vq::Session s;
+    s.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(in.byte() % vq::kLanguageCount));
+    s.countryIndex = in.byte() % vq::kCountryCount;
+    s.activeTab = in.byte() % 2 ? vq::Tab::Currency : vq::Tab::Integers;
+    s.userThousandSeparator = in.separator();
+    s.userDecimalSeparator = in.separator();
+    const std::u16string text = in.rest();
+
+    std::u16string digitsOfText, digitsOfTokens;
+    for (char16_t c : text)
+        if (vq::isAsciiDigit(c)) digitsOfText += c;
+    for (auto token : vq::findNumbers(s, text))
+        for (char16_t c : token)
+            if (vq::isAsciiDigit(c)) digitsOfTokens += c;
+    // A separator that is itself a digit is the user's declaration that it separates; only then
+    // may a digit stay out of the numbers.
+    const bool digitSeparator = vq::isAsciiDigit(s.userThousandSeparator) || vq::isAsciiDigit(s.userDecimalSeparator);
+    if (!digitSeparator && digitsOfText != digitsOfTokens) vq::fuzz::fail();
+
+    const vq::ListTranslation integers = vq::translateIntegerList(s, text);
+    if (!digitSeparator && integers.found != !digitsOfText.empty()) vq::fuzz::fail();
+    const vq::ListTranslation amounts = vq::translateCurrencyList(s, text);
+    if (amounts.found && amounts.text.empty()) vq::fuzz::fail();
+    const vq::ListTranslation again = vq::retranslateIntegerList(s, integers.text, u',', u'.');
+    if (again.found && again.text.empty()) vq::fuzz::fail();
+    return 0;
+}
