@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "test_support.h"
 
 namespace vq {
@@ -96,6 +98,28 @@ TEST(RegroupNumber, CleansRegroupsAndNotes) {
     text = u"1234.";
     EXPECT_EQ(regroupNumber(s, text), u"1.234");
     EXPECT_TRUE(s.statusText.empty());
+}
+
+// Any integer, typed with or without the user's separators and regrouped in any language's
+// format, reads back to the same value with that language's separator.
+TEST(RegroupNumber, ReadsBackToTheSameValue) {
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        const auto language = static_cast<LanguageId>(i % kLanguageCount);
+        const char16_t thousand = u",. '"[i % 4];
+        Session s = test::sessionFor(language, Gender::Neuter, thousand, thousand == u',' ? u'.' : u',');
+        std::int64_t v = static_cast<std::int64_t>(random() >> (random() % 64));
+        if (i % 3 == 0) v = -v;
+        const std::string digits = std::to_string(v);
+        std::u16string typed(digits.begin(), digits.end());
+        if (i % 2) insertThousandSeparators(typed, thousand);
+        regroupNumber(s, typed);
+        Session reader = s;
+        reader.userThousandSeparator = s.currentLanguage.thousandSeparator;
+        reader.userDecimalSeparator = reader.userThousandSeparator == u',' ? u'.' : u',';
+        cleanNumberText(reader, typed);
+        ASSERT_EQ(readPlainInteger(typed), v) << digits;
+    }
 }
 
 TEST(IsNumberChar, DigitsSeparatorsAndTheTab) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "settings/ini_file.h"
 #include "fuzz_input.h"
+#include "settings/ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string words = vq::spellInteger(s, text);
     if (words.empty()) vq::fuzz::fail();
     if (text != copy) vq::fuzz::fail();  // cleaning is what spellInteger does to its text first
-    if (words.front() != u'(') {  // words, not a note: tidy spaces
+    if (words.front() != u'(') {         // words, not a note: tidy spaces
         if (words.front() == u' ' || words.find(u"  ") != std::u16string::npos) vq::fuzz::fail();
         // A plain integer regrouped in the language's format reads back to the same value.
         if (const auto plain = vq::readPlainInteger(text)) {
