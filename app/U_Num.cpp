@@ -728,8 +728,12 @@ void TFormNaL::Homepage1Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(
 
 void TFormNaL::Licenseagriment1Click() {
     // A missing file is not an error worth a message: the command then does nothing.
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/License.txt");
+    const QString path = licensePath();
     if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString TFormNaL::licensePath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/velquorant/License.txt"));
 }
 
 void TFormNaL::Generate1Click() {

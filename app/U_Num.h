@@ -83,6 +83,9 @@ class TFormNaL : public QMainWindow {
     void Homepage1Click();
     void Licenseagriment1Click();
 
+    // The licence text that Help > License agreement opens: in share/doc/velquorant beside bin/.
+    static QString licensePath();
+
     // Where the commands ask for a file name; tests put their own answer here.
     std::function<QString()> askSaveFileName;
 

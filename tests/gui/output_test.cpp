@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
@@ -219,6 +220,7 @@ class OutputTest : public QObject {
         QVERIFY(TFAbout::mailLink().startsWith(QStringLiteral("mailto:")));
         QVERIFY(TFAbout::mailLink().endsWith(QStringLiteral("?subject=Velquorant")));
         QVERIFY(!w->windowIcon().isNull());
+        QVERIFY2(QFileInfo::exists(TFormNaL::licensePath()), qPrintable(TFormNaL::licensePath()));
     }
 };
 
