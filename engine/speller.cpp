@@ -24,20 +24,39 @@ Gender resolve(const Session& s, GroupGender g) {
     return g == GroupGender::Current ? s.currentGender : static_cast<Gender>(g);
 }
 
-// The spaces the fragments carry are tidied once at the end: no leading white space when the text
-// starts with a space, and every run of spaces made one. Trailing spaces stay.
-void tidySpaces(std::u16string& out, std::size_t start) {
-    if (start < out.size() && out[start] == u' ') {
-        std::size_t first = start;
-        while (first < out.size() && isWhite(out[first])) ++first;
-        out.erase(start, first - start);
+// Words are joined with their spaces tidied as they go: no space at the start, and never two in a
+// row. Trailing spaces stay. This is the same as tidying the plain concatenation afterwards,
+// because the fragments hold no white space but single spaces (the language data tests see to it).
+class TidyWords {
+  public:
+    explicit TidyWords(std::u16string& out) : out_(out), start_(out.size()) { out_.reserve(start_ + 160); }
+    void add(std::u16string_view fragment) {
+        if (!fragment.empty() && fragment.front() == u' ' && (out_.size() == start_ || out_.back() == u' '))
+            fragment.remove_prefix(1);
+        out_ += fragment;
     }
-    std::size_t w = start;
-    for (std::size_t r = start; r < out.size(); ++r) {
-        if (out[r] == u' ' && w > start && out[w - 1] == u' ') continue;
-        out[w++] = out[r];
-    }
-    out.resize(w);
+
+  private:
+    std::u16string& out_;
+    std::size_t start_;
+};
+
+}  // namespace
+
+namespace {
+
+// The two fragments of a group: its hundreds (or nothing) and its last two digits (or nothing).
+std::pair<std::u16string_view, std::u16string_view> groupFragments(const Session& s, int n, GroupGender gender) {
+    if (n <= 0 || n > 999) return {};
+    const Gender g = resolve(s, gender);
+    const Idioma& lang = s.currentLanguage;
+    const int h = n / 100, r = n % 100;
+    std::u16string_view hundreds;
+    if (h != 0) hundreds = pickCell(r != 0 ? lang.hundredsJoined[h] : lang.hundreds[h], g).view();
+    // Russian 10 and 12-19 have one form for every gender, kept in the Feminine column.
+    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19)))
+        return {hundreds, lang.units[r][0].view()};
+    return {hundreds, pickCell(lang.units[r], g).view()};
 }
 
 }  // namespace
@@ -119,10 +138,15 @@ void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& ou
     }
 
     const bool russian = lang.languageId == LanguageId::Russian;
-    const std::size_t start = out.size();
+    TidyWords words(out);
+    auto addGroup = [&](int n, GroupGender g) {
+        const auto [hundreds, units] = groupFragments(s, n, g);
+        words.add(hundreds);
+        words.add(units);
+    };
     std::int64_t v = value;
     if (v < 0) {
-        out += lang.minusWord.view();
+        words.add(lang.minusWord.view());
         v = -v;
     }
     bool merge = false;  // the 10^9 group was said as thousands; a millions group of one follows
@@ -136,47 +160,46 @@ void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& ou
         if (q == 0) continue;
         if (q == 1) {
             switch (k) {
-                case 0: out += singularScaleWord(s, 0); break;
+                case 0: words.add(singularScaleWord(s, 0)); break;
                 case 1:
-                    if (russian && rest != 0) out += kRussianOneFeminine;
-                    out += singularScaleWord(s, 1);
+                    if (russian && rest != 0) words.add(kRussianOneFeminine);
+                    words.add(singularScaleWord(s, 1));
                     break;
                 case 2:
                     if (merge) {
-                        appendGroup(s, 1, GroupGender::Masculine, out);
-                        out += pluralScaleWord(s, 2, 0);
+                        addGroup(1, GroupGender::Masculine);
+                        words.add(pluralScaleWord(s, 2, 0));
                     } else {
-                        out += singularScaleWord(s, 2);
+                        words.add(singularScaleWord(s, 2));
                     }
                     break;
                 case 3:
-                    out += singularScaleWord(s, saidAsThousands ? 1 : 3);
+                    words.add(singularScaleWord(s, saidAsThousands ? 1 : 3));
                     merge = saidAsThousands;
                     break;
-                default: out += singularScaleWord(s, 4); break;
+                default: words.add(singularScaleWord(s, 4)); break;
             }
             continue;
         }
         switch (k) {
-            case 0: appendGroup(s, group, GroupGender::Current, out); break;
+            case 0: addGroup(group, GroupGender::Current); break;
             case 1:
-                appendGroup(s, group, russian ? GroupGender::Feminine : GroupGender::Masculine, out);
-                out += pluralScaleWord(s, 1, group);
+                addGroup(group, russian ? GroupGender::Feminine : GroupGender::Masculine);
+                words.add(pluralScaleWord(s, 1, group));
                 break;
             case 3:
-                appendGroup(s, group, GroupGender::Masculine, out);
+                addGroup(group, GroupGender::Masculine);
                 // Two or more thousands of millions take the plural thousand word: the singular
                 // one carries its own "one" in some languages (Dutch "eenduizend").
-                out += saidAsThousands ? pluralScaleWord(s, 1, group) : pluralScaleWord(s, 3, group);
+                words.add(saidAsThousands ? pluralScaleWord(s, 1, group) : pluralScaleWord(s, 3, group));
                 merge = saidAsThousands;
                 break;
             default:
-                appendGroup(s, group, GroupGender::Masculine, out);
-                out += pluralScaleWord(s, k, group);
+                addGroup(group, GroupGender::Masculine);
+                words.add(pluralScaleWord(s, k, group));
                 break;
         }
     }
-    tidySpaces(out, start);
 }
 
 std::u16string spellGroup(const Session& s, int n, GroupGender gender) {
@@ -186,16 +209,9 @@ std::u16string spellGroup(const Session& s, int n, GroupGender gender) {
 }
 
 void appendGroup(const Session& s, int n, GroupGender gender, std::u16string& out) {
-    if (n <= 0 || n > 999) return;
-    const Gender g = resolve(s, gender);
-    const Idioma& lang = s.currentLanguage;
-    const int h = n / 100, r = n % 100;
-    if (h != 0) out += pickCell(r != 0 ? lang.hundredsJoined[h] : lang.hundreds[h], g).view();
-    // Russian 10 and 12-19 have one form for every gender, kept in the Feminine column.
-    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19)))
-        out += lang.units[r][0].view();
-    else
-        out += pickCell(lang.units[r], g).view();
+    const auto [hundreds, units] = groupFragments(s, n, gender);
+    out += hundreds;
+    out += units;
 }
 
 std::u16string_view singularScaleWord(const Session& s, int k) {

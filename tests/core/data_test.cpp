@@ -184,5 +184,25 @@ TEST(LanguageData, NoHolesInTheTables) {
     }
 }
 
+// The speller joins fragments tidying spaces only where two meet; that is exact only while no
+// fragment holds two spaces in a row or white space other than the space.
+TEST(LanguageData, FragmentsHoldSingleSpacesOnly) {
+    auto check = [](std::u16string_view w) {
+        EXPECT_EQ(w.find(u"  "), std::u16string_view::npos) << test::readable(w);
+        for (char16_t c : w) EXPECT_FALSE(c < u' ' || c == 0xA0 || c == 0x202F) << test::readable(w);
+    };
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const Idioma r = buildIdioma(static_cast<LanguageId>(i));
+        check(r.minusWord.view());
+        check(r.zeroWord.view());
+        for (const auto* table : {&r.units[0], &r.hundreds[0], &r.hundredsJoined[0], &r.scaleSingular[0]}) {
+            const std::size_t rows = table == &r.units[0] ? 100 : table == &r.scaleSingular[0] ? 5 : 10;
+            for (std::size_t row = 0; row < rows; ++row)
+                for (const auto& cell : table[row]) check(cell.view());
+        }
+        for (const auto& cell : r.scalePlural) check(cell.view());
+    }
+}
+
 }  // namespace
 }  // namespace vq
