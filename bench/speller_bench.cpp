@@ -1,21 +1,30 @@
-// spellInteger over a fixed, seeded mix of number texts; one iteration spells one number, so the
-// time per iteration is the time per number.
+// spellInteger over a fixed, seeded mix of numbers, beside ICU's rule-based spell-out on the same
+// numbers in the same run. One iteration spells one number, so the time per iteration is the time
+// per number. Ends with a table of ns per number and the ratio ICU / Velquorant per language.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 
+#ifdef VELQUORANT_WITH_ICU
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+#endif
+
 namespace {
 
 // 40% below 1,000, 30% below 1,000,000, 30% of 7 to 15 digits; about 5% negative.
-const std::vector<std::u16string>& numberMix() {
-    static const std::vector<std::u16string> mix = [] {
+const std::vector<std::int64_t>& numberMix() {
+    static const std::vector<std::int64_t> mix = [] {
         std::mt19937_64 random(42);
-        std::vector<std::u16string> texts;
+        std::vector<std::int64_t> values;
         for (int i = 0; i < 4096; ++i) {
             const int kind = static_cast<int>(random() % 10);
             std::int64_t v;
@@ -30,19 +39,52 @@ const std::vector<std::u16string>& numberMix() {
                 v = low + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(low * 9));
             }
             if (random() % 20 == 0) v = -v;
-            const std::string ascii = std::to_string(v);
-            texts.emplace_back(ascii.begin(), ascii.end());
+            values.push_back(v);
         }
-        return texts;
+        return values;
     }();
     return mix;
 }
 
-void spellMix(benchmark::State& state, vq::LanguageId id) {
+const std::vector<std::u16string>& textMix() {
+    static const std::vector<std::u16string> texts = [] {
+        std::vector<std::u16string> t;
+        for (std::int64_t v : numberMix()) {
+            const std::string ascii = std::to_string(v);
+            t.emplace_back(ascii.begin(), ascii.end());
+        }
+        return t;
+    }();
+    return texts;
+}
+
+struct Language {
+    const char* name;
+    vq::LanguageId id;
+    const char* icuLocale;
+    const char* icuRuleSet;  // empty: the default spell-out
+};
+
+const Language kLanguages[] = {
+    {"EnglishUS", vq::LanguageId::EnglishUS, "en_US", ""},
+    {"German", vq::LanguageId::German, "de", ""},
+    {"Spanish", vq::LanguageId::Spanish, "es", ""},
+    {"French", vq::LanguageId::French, "fr", ""},
+    {"Italian", vq::LanguageId::Italian, "it", ""},
+    {"Russian", vq::LanguageId::Russian, "ru", ""},
+    {"Portuguese", vq::LanguageId::PortugueseBr, "pt", ""},
+    {"Dutch", vq::LanguageId::Dutch, "nl", ""},
+    {"Swedish", vq::LanguageId::Swedish, "sv", ""},
+    {"Japanese", vq::LanguageId::JapaneseKanji, "ja", ""},
+    {"Chinese", vq::LanguageId::Chinese, "zh_Hant", "%spellout-cardinal-financial"},
+    {"Hindi", vq::LanguageId::Hindi, "hi", ""},
+};
+
+void spellVelquorant(benchmark::State& state, vq::LanguageId id) {
     vq::Session s;
     s.currentLanguage = vq::buildIdioma(id);
     s.currentGender = vq::Gender::Neuter;
-    const auto& mix = numberMix();
+    const auto& mix = textMix();
     std::size_t i = 0;
     std::u16string text;
     for (auto _ : state) {
@@ -54,11 +96,61 @@ void spellMix(benchmark::State& state, vq::LanguageId id) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(spellMix, EnglishUS, vq::LanguageId::EnglishUS);
-BENCHMARK_CAPTURE(spellMix, German, vq::LanguageId::German);
-BENCHMARK_CAPTURE(spellMix, Spanish, vq::LanguageId::Spanish);
-BENCHMARK_CAPTURE(spellMix, Russian, vq::LanguageId::Russian);
-BENCHMARK_CAPTURE(spellMix, Hindi, vq::LanguageId::Hindi);
-BENCHMARK_CAPTURE(spellMix, Chinese, vq::LanguageId::Chinese);
+#ifdef VELQUORANT_WITH_ICU
+void spellIcu(benchmark::State& state, const Language& language) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale(language.icuLocale), status);
+    if (*language.icuRuleSet) format.setDefaultRuleSet(icu::UnicodeString(language.icuRuleSet), status);
+    if (U_FAILURE(status)) {
+        state.SkipWithError(u_errorName(status));
+        return;
+    }
+    const auto& mix = numberMix();
+    std::size_t i = 0;
+    icu::UnicodeString words;
+    for (auto _ : state) {
+        words.remove();
+        format.format(static_cast<int64_t>(mix[i]), words);
+        if (++i == mix.size()) i = 0;
+        benchmark::DoNotOptimize(words.getBuffer());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+#endif
+
+// Keeps every result's time per iteration for the closing table.
+class Collector : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> nsPerNumber;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0) nsPerNumber[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    for (const Language& l : kLanguages) {
+        benchmark::RegisterBenchmark((std::string("spellInteger/") + l.name).c_str(), spellVelquorant, l.id);
+#ifdef VELQUORANT_WITH_ICU
+        benchmark::RegisterBenchmark((std::string("icu/") + l.name).c_str(), spellIcu, l);
+#endif
+    }
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("\n%-12s %14s %14s %10s\n", "language", "Velquorant ns", "ICU ns", "ICU/Velq");
+    for (const Language& l : kLanguages) {
+        const auto v = collector.nsPerNumber.find(std::string("spellInteger/") + l.name);
+        if (v == collector.nsPerNumber.end()) continue;
+        const auto icu = collector.nsPerNumber.find(std::string("icu/") + l.name);
+        if (icu == collector.nsPerNumber.end())
+            std::printf("%-12s %14.1f %14s %10s\n", l.name, v->second, "-", "-");
+        else
+            std::printf("%-12s %14.1f %14.1f %10.1f\n", l.name, v->second, icu->second, icu->second / v->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
