@@ -2,6 +2,9 @@
 // output area needs to show the same text, measured in the same run. Prints one line per figure.
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -73,6 +76,44 @@ int main(int argc, char** argv) {
         std::snprintf(name, sizeof name, "%d x 15 digits", count);
         constexpr std::int64_t kFrom = 100'000'000'000'000, kStep = 2'147'483'647;
         generateAgainstDisplay(w, name, {kFrom, kFrom + kStep * (count - 1), static_cast<std::int32_t>(kStep)});
+    }
+
+    // Re-translation of the output area after a change of language, against the bare display of
+    // the text it ends with.
+    for (int count : {47'500, 95'000}) {
+        vq::Session english = w.state();
+        const QString before =
+            QString::fromStdU16String(vq::generateText(english, {0, count - 1, 1}, vq::GenerateMode::List, 1));
+        w.ComboBox1->setCurrentIndex(5);
+        w.ComboBox1Change();
+        w.Edit1->clear();
+        w.Memo1->setPlainText(before);
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        w.ComboBox1->setCurrentIndex(9);  // German
+        w.ComboBox1Change();
+        w.Memo1->repaint();
+        QApplication::processEvents();
+        const double retranslate = msSince(t);
+        const QString after = w.Memo1->toPlainText();
+        const double bare = showTime(w, after);
+        std::printf("re-translate %6d numbers to German: %8.1f ms, display alone %8.1f ms, ratio %.2f\n", count,
+                    retranslate, bare, retranslate / bare);
+    }
+
+    // The clipboard command on a text with many numbers.
+    for (int count : {500'000, 1'000'000}) {
+        QString text;
+        text.reserve(count * 12);
+        for (int i = 0; i < count; ++i) text += QStringLiteral("n=%1; ").arg(i * 7919 % 1000003);
+        QApplication::clipboard()->setText(text);
+        QElapsedTimer t;
+        t.start();
+        w.FromClipboard1Click();
+        w.Memo1->repaint();
+        QApplication::processEvents();
+        std::printf("clipboard command, %7d numbers: %8.1f ms\n", count, msSince(t));
     }
 
     // Printing 95,000 numbers: pagination of the whole text (what runs before the print dialog).
