@@ -1,5 +1,7 @@
 #include "engine/speller.h"
 
+#include <optional>
+
 #include "engine/number_text.h"
 
 namespace vq {
@@ -69,19 +71,23 @@ std::int64_t largestScale(std::int64_t value) {
     return 1;
 }
 
-std::u16string& cleanNumberText(Session& s, std::u16string& text) {
+namespace {
+
+// Cleans the text as cleanNumberText does and hands back the reading it made on the way; nothing
+// when the text did not read as a number (it then holds the quoted rest).
+std::optional<NumberReading> cleanAndRead(Session& s, std::u16string& text) {
     std::size_t b = 0, e = text.size();
     while (b < e && isWhite(text[b])) ++b;
     while (e > b && isWhite(text[e - 1])) --e;
     text.erase(e);
     text.erase(0, b);
-    if (text.empty()) return text;
+    if (text.empty()) return NumberReading{};
 
     const char16_t thousand = s.userThousandSeparator;
     const char16_t decimal = s.userDecimalSeparator;
     if (text.front() == decimal || text.front() == thousand) text.erase(0, 1);
     if (!text.empty() && (text.back() == thousand || text.back() == decimal)) text.pop_back();
-    std::erase(text, thousand);
+    if (text.find(thousand) != std::u16string::npos) std::erase(text, thousand);
 
     const NumberReading reading = readNumber(text);
     if (reading.stop < text.size()) {
@@ -91,24 +97,35 @@ std::u16string& cleanNumberText(Session& s, std::u16string& text) {
         quoted.append(text, reading.stop);
         quoted += u'"';
         text = std::move(quoted);
-        return text;
+        return std::nullopt;
     }
     // A fraction, an exponent or a value past 64 bits: the user probably meant another separator.
-    const std::int64_t plain = readPlainInteger(text).value_or(0);
-    if (reading.outOfRange || reading.value != plain) s.statusText = kCheckThousandSeparatorNote;
+    // A text of sign and digits only reads the same both ways unless it lies past 64 bits; any
+    // other text has no plain reading, which counts as 0.
+    std::size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+    bool plainForm = i < text.size();
+    for (; i < text.size() && plainForm; ++i) plainForm = isAsciiDigit(text[i]);
+    if (reading.outOfRange || (!plainForm && reading.value != 0)) s.statusText = kCheckThousandSeparatorNote;
+    return reading;
+}
+
+}  // namespace
+
+std::u16string& cleanNumberText(Session& s, std::u16string& text) {
+    cleanAndRead(s, text);
     return text;
 }
 
 std::u16string spellInteger(Session& s, std::u16string& text) {
-    cleanNumberText(s, text);
-    const NumberReading reading = readNumber(text);
-    if (reading.stop < text.size()) {
-        const std::size_t from = text.find(text[reading.stop]);
+    const std::optional<NumberReading> read = cleanAndRead(s, text);
+    if (!read) {
+        const std::size_t from = text.find(text[readNumber(text).stop]);
         std::u16string note = u"(\"";
         note.append(text, from);
         note += u"\" is not a valid number)\r\n";
         return note;
     }
+    const NumberReading& reading = *read;
     if (reading.outOfRange) return std::u16string(kOutOfRangeNote);
     return spellValue(s, reading.value);
 }
