@@ -330,33 +330,45 @@ void TFormNaL::createMenus() {
     Edit4->setObjectName(QStringLiteral("Edit4"));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    // The shortcut texts are shown only; the keys act through the output area's own editing.
-    Undo2 = action(Edit4, QStringLiteral("&Undo\t\tCtrl+Z"), "Undo2");
-    Edit4->addSeparator();
-    Cut2 = action(Edit4, QStringLiteral("Cu&t\t\tCtrl+X"), "Cut2");
-    Copy2 = action(Edit4, QStringLiteral("&Copy\t\tCtrl+C"), "Copy2");
-    Paste2 = action(Edit4, QStringLiteral("&Paste\t\tCtrl+V"), "Paste2");
-    Delete2 = action(Edit4, QStringLiteral("&Delete\t\tDel"), "Delete2");
-    Edit4->addSeparator();
-    SelectAll2 = action(Edit4, QStringLiteral("Se&lect All\tCtrl+A"), "SelectAll2");
+    // The six editing items stand in both menus with the same command. The shortcut texts are
+    // shown only; the keys act through the output area's own editing.
+    struct EditItem {
+        const char* menuCaption;
+        const char* popupCaption;
+        QAction* TFormNaL::*menuItem;
+        QAction* TFormNaL::*popupItem;
+        const char* menuName;
+        const char* popupName;
+        std::function<void()> command;
+        bool separatorAfter;
+    };
+    const EditItem items[] = {
+        {"&Undo\t\tCtrl+Z", "&Undo\tCtrl+Z", &TFormNaL::Undo2, &TFormNaL::Undo1, "Undo2", "Undo1",
+         [this] { Memo1->undo(); }, true},
+        {"Cu&t\t\tCtrl+X", "Cu&t\tCtrl+X", &TFormNaL::Cut2, &TFormNaL::Cut1, "Cut2", "Cut1", [this] { Memo1->cut(); },
+         false},
+        {"&Copy\t\tCtrl+C", "&Copy\tCtrl+C", &TFormNaL::Copy2, &TFormNaL::Copy1, "Copy2", "Copy1",
+         [this] { Memo1->copy(); }, false},
+        {"&Paste\t\tCtrl+V", "&Paste\tCtrl+V", &TFormNaL::Paste2, &TFormNaL::Paste1, "Paste2", "Paste1",
+         [this] { Memo1->paste(); }, false},
+        {"&Delete\t\tDel", "&Delete\tDel", &TFormNaL::Delete2, &TFormNaL::Delete1, "Delete2", "Delete1",
+         [this] { Memo1->textCursor().removeSelectedText(); }, true},
+        {"Se&lect All\tCtrl+A", "Se&lect All\tCtrl+A", &TFormNaL::SelectAll2, &TFormNaL::SelectAll1, "SelectAll2",
+         "SelectAll1", [this] { Memo1->selectAll(); }, false},
+    };
+    for (const EditItem& item : items) {
+        this->*item.menuItem = action(Edit4, QString::fromUtf8(item.menuCaption), item.menuName);
+        this->*item.popupItem = action(PopupMenu1, QString::fromUtf8(item.popupCaption), item.popupName);
+        for (QAction* a : {this->*item.menuItem, this->*item.popupItem})
+            connect(a, &QAction::triggered, Memo1, item.command);
+        if (item.separatorAfter) {
+            Edit4->addSeparator();
+            PopupMenu1->addSeparator();
+        }
+    }
     Edit4->addSeparator();
     Font1 = action(Edit4, QStringLiteral("&Font"), "Font1");
     Background1 = action(Edit4, QStringLiteral("&Background"), "Background1");
-    Undo1 = action(PopupMenu1, QStringLiteral("&Undo\tCtrl+Z"), "Undo1");
-    PopupMenu1->addSeparator();
-    Cut1 = action(PopupMenu1, QStringLiteral("Cu&t\tCtrl+X"), "Cut1");
-    Copy1 = action(PopupMenu1, QStringLiteral("&Copy\tCtrl+C"), "Copy1");
-    Paste1 = action(PopupMenu1, QStringLiteral("&Paste\tCtrl+V"), "Paste1");
-    Delete1 = action(PopupMenu1, QStringLiteral("&Delete\tDel"), "Delete1");
-    PopupMenu1->addSeparator();
-    SelectAll1 = action(PopupMenu1, QStringLiteral("Se&lect All\tCtrl+A"), "SelectAll1");
-    for (QAction* a : {Undo1, Undo2}) connect(a, &QAction::triggered, Memo1, &QPlainTextEdit::undo);
-    for (QAction* a : {Cut1, Cut2}) connect(a, &QAction::triggered, Memo1, &QPlainTextEdit::cut);
-    for (QAction* a : {Copy1, Copy2}) connect(a, &QAction::triggered, Memo1, &QPlainTextEdit::copy);
-    for (QAction* a : {Paste1, Paste2}) connect(a, &QAction::triggered, Memo1, &QPlainTextEdit::paste);
-    for (QAction* a : {Delete1, Delete2})
-        connect(a, &QAction::triggered, Memo1, [this] { Memo1->textCursor().removeSelectedText(); });
-    for (QAction* a : {SelectAll1, SelectAll2}) connect(a, &QAction::triggered, Memo1, &QPlainTextEdit::selectAll);
     connect(Font1, &QAction::triggered, this, [this] { guarded([this] { Font1Click(); }); });
     connect(Background1, &QAction::triggered, this, [this] { guarded([this] { Background1Click(); }); });
     connect(Edit4, &QMenu::aboutToShow, this, [this] { Edit4Click(); });
@@ -733,7 +745,8 @@ void TFormNaL::Licenseagriment1Click() {
 }
 
 QString TFormNaL::licensePath() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/velquorant/License.txt"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/doc/velquorant/License.txt"));
 }
 
 void TFormNaL::Generate1Click() {

@@ -15,6 +15,17 @@ std::vector<std::u16string_view> findNumbers(const Session& s, std::u16string_vi
     return tokens;
 }
 
+namespace {
+
+// The words of one entry (or the note that nothing came out), its line end and the empty line
+// that separates it from the next entry.
+void appendWords(const std::u16string& words, std::u16string& out) {
+    out += words.empty() ? kNotConvertedNote : std::u16string_view(words);
+    out += u"\r\n\r\n";
+}
+
+}  // namespace
+
 void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& out) {
     std::u16string text(token);
     if (!separatorsWellPlaced(s, text)) {
@@ -28,26 +39,12 @@ void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& o
     out += regroupNumber(s, number);
     out += u"\r\n";
     s.outputText = spellInteger(s, text);
-    if (s.outputText.empty()) {
-        out += kNotConvertedNote;
-        out += u"\r\n";
-    } else {
-        out += s.outputText;
-        out += u"\r\n";
-    }
-    out += u"\r\n";
+    appendWords(s.outputText, out);
 }
 
 void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& out) {
     s.outputText = spellAmount(s, token);
-    if (s.outputText.empty()) {
-        out += kNotConvertedNote;
-        out += u"\r\n";
-    } else {
-        out += s.outputText;
-        out += u"\r\n";
-    }
-    out += u"\r\n";
+    appendWords(s.outputText, out);
 }
 
 namespace {
@@ -100,8 +97,7 @@ ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, c
             s.userThousandSeparator = s.currentLanguage.thousandSeparator;
             s.userDecimalSeparator = s.currentLanguage.decimalSeparator;
             s.outputText = spellInteger(s, display);
-            result.text += s.outputText.empty() ? std::u16string(kNotConvertedNote) : s.outputText;
-            result.text += u"\r\n\r\n";
+            appendWords(s.outputText, result.text);
         }
     });
     s.userThousandSeparator = s.currentLanguage.thousandSeparator;

@@ -11,19 +11,7 @@
 #include "engine/engine.h"
 #include "test_support.h"
 
-namespace {
-
-using vq::Gender;
-using vq::LanguageId;
-
-constexpr Gender F = Gender::Feminine;
-constexpr Gender M = Gender::Masculine;
-constexpr Gender N = Gender::Neuter;
-
-using Case = vq::test::WordCase;
-using vq::test::expectWords;
-
-}  // namespace
+using namespace vq::test::word_tables;
 
 TEST(EastAsianTest, Chinese) {
     expectWords(LanguageId::Chinese,

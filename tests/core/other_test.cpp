@@ -14,17 +14,9 @@
 #include "engine/engine.h"
 #include "test_support.h"
 
+using namespace vq::test::word_tables;
+
 namespace {
-
-using vq::Gender;
-using vq::LanguageId;
-
-constexpr Gender F = Gender::Feminine;
-constexpr Gender M = Gender::Masculine;
-constexpr Gender N = Gender::Neuter;
-
-using Case = vq::test::WordCase;
-using vq::test::expectWords;
 
 struct ScaleForm {
     int k;

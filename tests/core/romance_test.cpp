@@ -13,19 +13,7 @@
 // milliard before millions as thousands, that way of speaking. Every language also answers the
 // same set of everyday numbers in the Neuter gender.
 
-namespace {
-
-using vq::Gender;
-using vq::LanguageId;
-
-constexpr Gender F = Gender::Feminine;
-constexpr Gender M = Gender::Masculine;
-constexpr Gender N = Gender::Neuter;
-
-using Case = vq::test::WordCase;
-using vq::test::expectWords;
-
-}  // namespace
+using namespace vq::test::word_tables;
 
 TEST(RomanceTest, Catalan) {
     // Neuter hundreds of one: stored as a word on its own, left to the fallback before more words.

@@ -88,3 +88,15 @@ inline void expectWords(LanguageId id, const std::vector<WordCase>& cases) {
 }
 
 }  // namespace vq::test
+
+// The shorthand of the per-language word tests: `using namespace vq::test::word_tables;`.
+namespace vq::test::word_tables {
+
+using vq::Gender;
+using vq::LanguageId;
+inline constexpr Gender F = Gender::Feminine;
+inline constexpr Gender M = Gender::Masculine;
+inline constexpr Gender N = Gender::Neuter;
+using vq::test::expectWords;
+
+}  // namespace vq::test::word_tables

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/session.h"
+
 namespace vq::fuzz {
 
 class Input {
@@ -39,6 +41,16 @@ class Input {
     std::size_t size_;
     std::size_t pos_ = 0;
 };
+
+// A session in the language and gender the next bytes choose, reading with the separators after them.
+inline Session languageSession(Input& in) {
+    Session s;
+    s.currentLanguage = buildIdioma(static_cast<LanguageId>(in.byte() % kLanguageCount));
+    s.currentGender = static_cast<Gender>(in.byte() % kGenderCount);
+    s.userThousandSeparator = in.separator();
+    s.userDecimalSeparator = in.separator();
+    return s;
+}
 
 // Stops the run with a report; the fuzzer keeps the input that led here.
 [[noreturn]] inline void fail() { __builtin_trap(); }

@@ -5,11 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vq::fuzz::Input in(data, size);
-    vq::Session s;
-    s.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(in.byte() % vq::kLanguageCount));
-    s.currentGender = static_cast<vq::Gender>(in.byte() % vq::kGenderCount);
-    s.userThousandSeparator = in.separator();
-    s.userDecimalSeparator = in.separator();
+    vq::Session s = vq::fuzz::languageSession(in);
     std::u16string text = in.rest();
     std::u16string copy = text;
     vq::cleanNumberText(s, copy);
