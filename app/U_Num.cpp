@@ -488,37 +488,31 @@ bool TFormNaL::Edit1KeyPress(QKeyEvent* event) {
     return !vq::acceptInputKey(session, current, static_cast<std::size_t>(Edit1->cursorPosition()), text[0].unicode());
 }
 
-void TFormNaL::Edit2Change() {
-    if (guard_ == Guard::Edit2) return;
-    guard_ = Guard::Edit2;
-    const vq::SeparatorChange change =
-        vq::applySeparatorField(session, vq::SeparatorField::Thousand, u16(Edit2->text()));
-    Label9->setVisible(Edit2->text() == QStringLiteral(" "));
-    if (change.clash) {
-        if (change.showMessage) {
-            QMessageBox::information(this, qs(vq::kSeparatorClashTitle), qs(change.message));
-            Edit3->setFocus();
-        }
-        guard_ = Guard::Edit3;
-        Edit3->setText(QString(QChar(change.otherField)));
-    }
-    Label9->setVisible(Edit2->text() == QStringLiteral(" "));
-    guard_ = Guard::None;
-}
+void TFormNaL::Edit2Change() { separatorFieldChanged(vq::SeparatorField::Thousand); }
 
-void TFormNaL::Edit3Change() {
-    if (guard_ == Guard::Edit3) return;
-    guard_ = Guard::Edit3;
-    const vq::SeparatorChange change =
-        vq::applySeparatorField(session, vq::SeparatorField::Decimal, u16(Edit3->text()));
+void TFormNaL::Edit3Change() { separatorFieldChanged(vq::SeparatorField::Decimal); }
+
+// A separator field's text changed, by the user or by the program: its first character becomes
+// the separator, and a clash with the other separator moves that one or asks the user to act.
+// The guard keeps the other field's handler out while this one sets its text.
+void TFormNaL::separatorFieldChanged(vq::SeparatorField field) {
+    const bool thousand = field == vq::SeparatorField::Thousand;
+    QLineEdit* mine = thousand ? Edit2 : Edit3;
+    QLineEdit* other = thousand ? Edit3 : Edit2;
+    const Guard myGuard = thousand ? Guard::Edit2 : Guard::Edit3;
+    if (guard_ == myGuard) return;
+    guard_ = myGuard;
+    const vq::SeparatorChange change = vq::applySeparatorField(session, field, u16(mine->text()));
+    Label9->setVisible(Edit2->text() == QStringLiteral(" "));
     if (change.clash) {
         if (change.showMessage) {
             QMessageBox::information(this, qs(vq::kSeparatorClashTitle), qs(change.message));
-            Edit2->setFocus();
+            other->setFocus();
         }
-        guard_ = Guard::Edit2;
-        Edit2->setText(QString(QChar(change.otherField)));
+        guard_ = thousand ? Guard::Edit3 : Guard::Edit2;
+        other->setText(QString(QChar(change.otherField)));
     }
+    Label9->setVisible(Edit2->text() == QStringLiteral(" "));
     guard_ = Guard::None;
 }
 

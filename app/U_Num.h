@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/settings_file.h"
+#include "engine/integer_request.h"
 #include "engine/session.h"
 
 class QAction;
@@ -103,6 +104,7 @@ class TFormNaL : public QMainWindow {
   private:
     enum class Guard { None, Edit2, Edit3 };
 
+    void separatorFieldChanged(vq::SeparatorField field);
     void createControls();
     void createMenus();
     void layoutControls();
