@@ -96,6 +96,44 @@ void spellVelquorant(benchmark::State& state, vq::LanguageId id) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same, with the words appended to one reused text as the list translations do (and as the
+// ICU benchmark formats into one reused string): no allocation per number.
+void appendVelquorant(benchmark::State& state, vq::LanguageId id) {
+    vq::Session s;
+    s.currentLanguage = vq::buildIdioma(id);
+    s.currentGender = vq::Gender::Neuter;
+    const auto& mix = textMix();
+    std::size_t i = 0;
+    std::u16string text, words;
+    words.reserve(1024);
+    for (auto _ : state) {
+        text = mix[i];
+        if (++i == mix.size()) i = 0;
+        words.clear();
+        vq::appendSpelledInteger(s, text, words);
+        benchmark::DoNotOptimize(words.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The words of the values alone, without the reading of a text.
+void valueVelquorant(benchmark::State& state, vq::LanguageId id) {
+    vq::Session s;
+    s.currentLanguage = vq::buildIdioma(id);
+    s.currentGender = vq::Gender::Neuter;
+    const auto& mix = numberMix();
+    std::size_t i = 0;
+    std::u16string words;
+    words.reserve(1024);
+    for (auto _ : state) {
+        words.clear();
+        vq::appendSpelledValue(s, mix[i], words);
+        if (++i == mix.size()) i = 0;
+        benchmark::DoNotOptimize(words.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 #ifdef VELQUORANT_WITH_ICU
 void spellIcu(benchmark::State& state, const Language& language) {
     UErrorCode status = U_ZERO_ERROR;
@@ -134,6 +172,8 @@ class Collector : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     for (const Language& l : kLanguages) {
         benchmark::RegisterBenchmark((std::string("spellInteger/") + l.name).c_str(), spellVelquorant, l.id);
+        benchmark::RegisterBenchmark((std::string("appendSpelledInteger/") + l.name).c_str(), appendVelquorant, l.id);
+        benchmark::RegisterBenchmark((std::string("appendSpelledValue/") + l.name).c_str(), valueVelquorant, l.id);
 #ifdef VELQUORANT_WITH_ICU
         benchmark::RegisterBenchmark((std::string("icu/") + l.name).c_str(), spellIcu, l);
 #endif
@@ -141,15 +181,24 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\n%-12s %14s %14s %10s\n", "language", "Velquorant ns", "ICU ns", "ICU/Velq");
+    // ICU formats into one reused string; appendSpelledInteger is the like-for-like figure, and
+    // spellInteger (a new string per number) the one callers of the plain function see.
+    std::printf("\n%-12s %13s %13s %10s %12s %12s\n", "language", "spellInteger", "in place", "ICU", "ICU/spell",
+                "ICU/in place");
+    auto figure = [&](const std::string& name) {
+        const auto f = collector.nsPerNumber.find(name);
+        return f == collector.nsPerNumber.end() ? -1.0 : f->second;
+    };
     for (const Language& l : kLanguages) {
-        const auto v = collector.nsPerNumber.find(std::string("spellInteger/") + l.name);
-        if (v == collector.nsPerNumber.end()) continue;
-        const auto icu = collector.nsPerNumber.find(std::string("icu/") + l.name);
-        if (icu == collector.nsPerNumber.end())
-            std::printf("%-12s %14.1f %14s %10s\n", l.name, v->second, "-", "-");
+        const double spell = figure(std::string("spellInteger/") + l.name);
+        const double inPlace = figure(std::string("appendSpelledInteger/") + l.name);
+        const double icu = figure(std::string("icu/") + l.name);
+        if (spell < 0 && inPlace < 0) continue;
+        std::printf("%-12s %13.1f %13.1f", l.name, spell, inPlace);
+        if (icu < 0)
+            std::printf(" %10s %12s %12s\n", "-", "-", "-");
         else
-            std::printf("%-12s %14.1f %14.1f %10.1f\n", l.name, v->second, icu->second, icu->second / v->second);
+            std::printf(" %10.1f %12.1f %12.1f\n", icu, spell > 0 ? icu / spell : 0.0, inPlace > 0 ? icu / inPlace : 0.0);
     }
     benchmark::Shutdown();
     return 0;

@@ -4,41 +4,43 @@
 
 #include <array>
 
-#include "engine/speller.h"
+#include "engine/speller_parts.h"
 
-namespace vq {
+namespace vq::detail {
 
 namespace {
 
 constexpr char16_t kZero = u'零';
-constexpr std::u16string_view kHundred = u"佰";
-constexpr std::u16string_view kTen = u"拾";
+constexpr char16_t kHundred = u'佰';
+constexpr char16_t kTen = u'拾';
 
-void appendDigit(const Session& s, std::int64_t d, std::u16string& out) {
-    appendGroup(s, static_cast<int>(d), GroupGender::Feminine, out);
+void putDigit(const Session& s, std::int64_t d, WordBuffer& words) {
+    const GroupCells cells = groupCells(s, static_cast<int>(d), GroupGender::Feminine);
+    words.put(*cells.hundreds);
+    words.put(*cells.units);
 }
 
-// Turns the 零零 of a group with zero hundreds and tens into one 零 (the first equal pair only),
-// then drops the fillers left at the end.
-void cleanUpChinese(std::u16string& out) {
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        if (out[i] == out[i - 1]) {
-            out.erase(i - 1, 1);
+// Turns the 零零 of a group with zero hundreds and tens into one 零 (the first equal pair of the
+// words so far only), then drops the fillers left at the end.
+void cleanUpChinese(WordBuffer& words) {
+    const char16_t* w = words.data();
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (w[i] == w[i - 1]) {
+            words.eraseAt(i - 1);
             break;
         }
     }
-    while (!out.empty() && out.back() == kZero) out.pop_back();
+    while (!words.empty() && words.back() == kZero) words.popBack();
 }
 
 }  // namespace
 
-std::u16string spellChineseJapanese(const Session& s, std::int64_t value) {
+void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
     const Idioma& lang = s.currentLanguage;
     const bool chinese = lang.languageId == LanguageId::Chinese;
-    std::u16string out;
     std::int64_t v = value;
     if (v < 0) {
-        out += lang.minusWord.view();
+        words.put(lang.minusWord);
         v = -v;
     }
     const std::array<std::int64_t, 4> groups = {
@@ -53,42 +55,41 @@ std::u16string spellChineseJapanese(const Session& s, std::int64_t value) {
         if (g == 0) continue;
         const std::int64_t th = g / 1000, r = g % 1000;
         if (!chinese) {
-            if (th >= 2) appendDigit(s, th, out);
-            if (th != 0) out += lang.scalePlural[1].view();
-            appendGroup(s, static_cast<int>(r), GroupGender::Feminine, out);
+            if (th >= 2) putDigit(s, th, words);
+            if (th != 0) words.put(lang.scalePlural[1]);
+            putDigit(s, r, words);
         } else {
             // A zero thousands digit after any nonzero group is a skipped place: 壹億零壹.
             if (th == 0 && earlierNonzero) {
-                out += kZero;
+                words.put(kZero);
             } else if (th != 0) {
-                appendDigit(s, th, out);
-                out += lang.scalePlural[1].view();
+                putDigit(s, th, words);
+                words.put(lang.scalePlural[1]);
             }
             const std::int64_t h = r / 100, t = (g % 100) / 10, u = g % 10;
             if (h == 0 && th != 0) {
-                out += kZero;
+                words.put(kZero);
             } else if (h != 0) {
-                appendDigit(s, h, out);
-                out += kHundred;
+                putDigit(s, h, words);
+                words.put(kHundred);
             }
             if (t == 0 && (th != 0 || h != 0)) {
-                out += kZero;
+                words.put(kZero);
             } else if (t != 0) {
-                appendDigit(s, t, out);
-                out += kTen;
+                putDigit(s, t, words);
+                words.put(kTen);
             }
-            if (u != 0) appendDigit(s, u, out);
-            cleanUpChinese(out);
+            if (u != 0) putDigit(s, u, words);
+            cleanUpChinese(words);
         }
-        if (i < 3) out += lang.scalePlural[4 - i].view();
+        if (i < 3) words.put(lang.scalePlural[4 - i]);
         earlierNonzero = true;
     }
-    if (!out.empty() && out.front() == u' ') {
+    if (!words.empty() && words.data()[0] == u' ') {
         std::size_t b = 0;
-        while (b < out.size() && out[b] <= u' ') ++b;
-        out.erase(0, b);
+        while (b < words.size() && words.data()[b] <= u' ') ++b;
+        words.dropFront(b);
     }
-    return out;
 }
 
-}  // namespace vq
+}  // namespace vq::detail

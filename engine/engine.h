@@ -14,9 +14,11 @@
 //  4. spellInteger (speller.h) reads the value exactly (number_text.h), answers a text that is no
 //     number or lies beyond ±999,999,999,999,999 with a note, 0 with the zero word, hands Chinese
 //     and Japanese to spellChineseJapanese and Hindi to spellHindi, and writes every other
-//     language by groups of three digits from the largest scale down: spellGroup for each group,
-//     singularScaleWord for a group of one, pluralScaleWord (with the Russian and Serbian forms)
-//     for larger ones. The fragments carry their own spaces; runs of spaces are tidied at the end.
+//     language by groups of three digits from the largest scale down: a group's words (copied
+//     from a table made once per language, group_words.h), singularScaleWord for a group of one,
+//     pluralScaleWord (with the Russian and Serbian forms) for larger ones. The fragments carry
+//     their own spaces and are tidied as they are gathered in a buffer on the stack
+//     (word_buffer.h), so that a number costs one append to its caller's text.
 //  5. outputText becomes the number line, CR LF and the words; the window shows it.
 //
 // The words come from the session's Idioma (idioma.h), built whole from the constant tables in

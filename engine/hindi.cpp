@@ -1,47 +1,53 @@
 // Hindi counts in the Indian steps: thousand, then every step a hundred times the one below it.
 
-#include "engine/speller.h"
+#include "engine/speller_parts.h"
 
-namespace vq {
+namespace vq::detail {
 
 namespace {
 
 struct Step {
     std::int64_t value;
-    std::u16string_view word;
+    WordCell word;
 };
 
 constexpr Step kSteps[] = {
-    {10'000'000'000'000, u" नील"},  // nīl
-    {100'000'000'000, u" खरब"},     // kharab
-    {1'000'000'000, u" अरब"},       // arab
-    {10'000'000, u" करोड"},         // crore, written without a nukta
-    {100'000, u" लाख"},             // lakh
-    {1'000, u" हज़ार"},              // thousand, with the nukta after ज
+    {10'000'000'000'000, WordCell(u" नील")},  // nīl
+    {100'000'000'000, WordCell(u" खरब")},     // kharab
+    {1'000'000'000, WordCell(u" अरब")},       // arab
+    {10'000'000, WordCell(u" करोड")},         // crore, written without a nukta
+    {100'000, WordCell(u" लाख")},             // lakh
+    {1'000, WordCell(u" हज़ार")},              // thousand, with the nukta after ज
 };
+
+void putGroup(const Session& s, std::int64_t n, WordBuffer& words) {
+    const GroupCells cells = groupCells(s, static_cast<int>(n), GroupGender::Feminine);
+    words.put(*cells.hundreds);
+    words.put(*cells.units);
+}
 
 }  // namespace
 
-std::u16string spellHindi(const Session& s, std::int64_t value) {
-    std::u16string out;
+// The words in a row as they come, then trimmed at both ends.
+void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
     std::int64_t v = value;
     if (v < 0) {
-        out += s.currentLanguage.minusWord.view();
+        words.put(s.currentLanguage.minusWord);
         v = -v;
     }
     for (const Step& step : kSteps) {
         if (v < step.value) continue;
         const std::int64_t n = v / step.value;
-        appendGroup(s, static_cast<int>(n), GroupGender::Feminine, out);
-        out += step.word;
+        putGroup(s, n, words);
+        words.put(step.word);
         v -= n * step.value;
     }
-    if (v != 0) appendGroup(s, static_cast<int>(v), GroupGender::Feminine, out);
+    if (v != 0) putGroup(s, v, words);
 
-    std::size_t b = 0, e = out.size();
-    while (b < e && out[b] <= u' ') ++b;
-    while (e > b && out[e - 1] <= u' ') --e;
-    return out.substr(b, e - b);
+    while (!words.empty() && words.back() <= u' ') words.popBack();
+    std::size_t b = 0;
+    while (b < words.size() && words.data()[b] <= u' ') ++b;
+    words.dropFront(b);
 }
 
-}  // namespace vq
+}  // namespace vq::detail

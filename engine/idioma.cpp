@@ -70,6 +70,7 @@ Idioma expandLanguage(const data::LanguageSource& source) {
 
     for (const auto& row : source.scaleSingular) setRow(r.scaleSingular[row.n], row);
     for (int k = 0; k < 5; ++k) r.scalePlural[k].assign(source.scalePlural[k]);
+    r.groupWords.slot = std::make_shared<detail::GroupWordsSlot>();
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/group_words.h"
 #include "engine/types.h"
 
 namespace vq {
@@ -27,6 +28,7 @@ struct Idioma {
     std::array<GenderRow, 10> hundredsJoined{};
     std::array<GenderRow, 5> scaleSingular{};
     std::array<WordCell, 5> scalePlural{};
+    SharedGroupWords groupWords;  // made by expandLanguage; empty in a record built field by field
 
     friend bool operator==(const Idioma&, const Idioma&) = default;
 };

@@ -3,65 +3,76 @@
 #include <optional>
 
 #include "engine/number_text.h"
+#include "engine/speller_parts.h"
 
 namespace vq {
 
 namespace {
 
-constexpr std::u16string_view kRussianOneFeminine = u" одна\u0301";  // before a thousand with more after it
-
 bool isWhite(char16_t c) { return c <= u' '; }
-
-int scaleStep(std::int64_t d) {
-    switch (d) {
-        case 1: return 0;
-        case 1'000: return 1;
-        case 1'000'000: return 2;
-        case 1'000'000'000: return 3;
-        default: return 4;
-    }
-}
 
 Gender resolve(const Session& s, GroupGender g) {
     return g == GroupGender::Current ? s.currentGender : static_cast<Gender>(g);
 }
 
-// Words are joined with their spaces tidied as they go: no space at the start, and never two in a
-// row. Trailing spaces stay. This is the same as tidying the plain concatenation afterwards,
-// because the fragments hold no white space but single spaces (the language data tests see to it).
-class TidyWords {
-  public:
-    explicit TidyWords(std::u16string& out) : out_(out), start_(out.size()) { out_.reserve(start_ + 160); }
-    void add(std::u16string_view fragment) {
-        if (!fragment.empty() && fragment.front() == u' ' && (out_.size() == start_ || out_.back() == u' '))
-            fragment.remove_prefix(1);
-        out_ += fragment;
-    }
-
-  private:
-    std::u16string& out_;
-    std::size_t start_;
-};
+constexpr WordCell kNoWord{};
 
 }  // namespace
 
-namespace {
+namespace detail {
 
-// The two fragments of a group: its hundreds (or nothing) and its last two digits (or nothing).
-std::pair<std::u16string_view, std::u16string_view> groupFragments(const Session& s, int n, GroupGender gender) {
-    if (n <= 0 || n > 999) return {};
-    const Gender g = resolve(s, gender);
-    const Idioma& lang = s.currentLanguage;
-    const int h = n / 100, r = n % 100;
-    std::u16string_view hundreds;
-    if (h != 0) hundreds = pickCell(r != 0 ? lang.hundredsJoined[h] : lang.hundreds[h], g).view();
-    // Russian 10 and 12-19 have one form for every gender, kept in the Feminine column.
-    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19)))
-        return {hundreds, lang.units[r][0].view()};
-    return {hundreds, pickCell(lang.units[r], g).view()};
+GroupCells groupCells(const Session& s, int n, GroupGender gender) {
+    return groupCells(s.currentLanguage, n, resolve(s, gender));
 }
 
-}  // namespace
+GroupCells groupCells(const Idioma& lang, int n, Gender g) {
+    if (n <= 0 || n > 999) return {&kNoWord, &kNoWord};
+    const int h = n / 100, r = n % 100;
+    const WordCell* hundreds = &kNoWord;
+    if (h != 0) hundreds = &pickCell(r != 0 ? lang.hundredsJoined[h] : lang.hundreds[h], g);
+    // Russian 10 and 12-19 have one form for every gender, kept in the Feminine column.
+    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19))) return {hundreds, &lang.units[r][0]};
+    return {hundreds, &pickCell(lang.units[r], g)};
+}
+
+const WordCell& singularScaleCell(const Session& s, int k) {
+    if (k < 0 || k > 4) return kNoWord;
+    const Idioma& lang = s.currentLanguage;
+    // Russian millions and above are masculine whatever the number's gender ("оди́н миллио́н").
+    const Gender g = lang.languageId == LanguageId::Russian && k >= 2 ? Gender::Masculine : s.currentGender;
+    return pickCell(lang.scaleSingular[k], g);
+}
+
+const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count) {
+    const Idioma& lang = s.currentLanguage;
+    if (lang.languageId == LanguageId::Russian) {
+        static constexpr WordCell kForms[4][3] = {
+            {WordCell(u" ты\u0301сяча"), WordCell(u" ты\u0301сячи"), WordCell(u" ты\u0301сяч")},
+            {WordCell(u" миллио\u0301н"), WordCell(u" миллио\u0301на"), WordCell(u" миллио\u0301нов")},
+            {WordCell(u" миллиа\u0301рд"), WordCell(u" миллиа\u0301рда"), WordCell(u" миллиа\u0301рдов")},
+            {WordCell(u" триллио\u0301н"), WordCell(u" триллио\u0301на"), WordCell(u" триллио\u0301нов")},
+        };
+        if (k < 1 || k > 4) return kNoWord;
+        const int t = (count % 100) / 10, u = count % 10;
+        int form = 2;
+        if (t != 1 && u == 1)
+            form = 0;
+        else if (t != 1 && u >= 2 && u <= 4)
+            form = 1;
+        return kForms[k - 1][form];
+    }
+    if (lang.languageId == LanguageId::Serbian) {
+        // The milliard's few-form ends in a Latin "e", as the language data has always stored it.
+        static constexpr WordCell kThousands[2] = {WordCell(u" хиљаде"), WordCell(u" хиљада")};
+        static constexpr WordCell kMilliards[2] = {WordCell(u" милијардe"), WordCell(u" милијарди")};
+        if (k == 1) return kThousands[count < 5 ? 0 : 1];
+        if (k == 3) return kMilliards[count < 5 ? 0 : 1];
+    }
+    if (k < 0 || k > 4) return kNoWord;
+    return lang.scalePlural[k];
+}
+
+}  // namespace detail
 
 std::int64_t largestScale(std::int64_t value) {
     if (value >= 1'000'000'000'000) return 1'000'000'000'000;
@@ -116,18 +127,54 @@ std::u16string& cleanNumberText(Session& s, std::u16string& text) {
     return text;
 }
 
-std::u16string spellInteger(Session& s, std::u16string& text) {
+namespace {
+
+// The value of a text that is an optional sign and 1 to 18 digits, nothing else, when neither
+// separator is a digit, a sign or white space: cleaning leaves such a text as it is and reads it
+// as its plain value, with no note. Most numbers come this way.
+std::optional<std::int64_t> plainValue(const Session& s, std::u16string_view text) {
+    auto special = [](char16_t c) { return c <= u' ' || c == u'+' || c == u'-' || isAsciiDigit(c); };
+    if (special(s.userThousandSeparator) || special(s.userDecimalSeparator)) return std::nullopt;
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == u'-';
+    if (!text.empty() && (text[0] == u'-' || text[0] == u'+')) i = 1;
+    const std::size_t digits = text.size() - i;
+    if (digits == 0 || digits > 18) return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned d = static_cast<unsigned>(text[i]) - u'0';
+        if (d > 9) return std::nullopt;
+        value = value * 10 + static_cast<std::int64_t>(d);
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+void appendSpelledInteger(Session& s, std::u16string& text, std::u16string& out) {
+    if (const std::optional<std::int64_t> value = plainValue(s, text)) {
+        appendSpelledValue(s, *value, out);
+        return;
+    }
     const std::optional<NumberReading> read = cleanAndRead(s, text);
     if (!read) {
         const std::size_t from = text.find(text[readNumber(text).stop]);
-        std::u16string note = u"(\"";
-        note.append(text, from);
-        note += u"\" is not a valid number)\r\n";
-        return note;
+        out += u"(\"";
+        out.append(text, from);
+        out += u"\" is not a valid number)\r\n";
+        return;
     }
-    const NumberReading& reading = *read;
-    if (reading.outOfRange) return std::u16string(kOutOfRangeNote);
-    return spellValue(s, reading.value);
+    if (read->outOfRange) {
+        out += kOutOfRangeNote;
+        return;
+    }
+    appendSpelledValue(s, read->value, out);
+}
+
+std::u16string spellInteger(Session& s, std::u16string& text) {
+    std::u16string out;
+    appendSpelledInteger(s, text, out);
+    return out;
 }
 
 std::u16string spellValue(const Session& s, std::int64_t value) {
@@ -136,87 +183,122 @@ std::u16string spellValue(const Session& s, std::int64_t value) {
     return out;
 }
 
+namespace detail {
+
+namespace {
+
+// The words of groups 1-999 from the record's table, or cell by cell for a record without one.
+class GroupWriter {
+  public:
+    explicit GroupWriter(const Idioma& lang)
+        : lang_(lang), table_(lang.groupWords.slot ? &lang.groupWords.slot->get(lang) : nullptr) {}
+    void write(int n, Gender g, WordBuffer& words) const {
+        if (table_ != nullptr && n > 0 && n <= 999) {
+            words.addPadded<GroupWords::kLongest>(table_->text(g, n));
+            return;
+        }
+        const GroupCells cells = groupCells(lang_, n, g);
+        words.add(*cells.hundreds);
+        words.add(*cells.units);
+    }
+
+  private:
+    const Idioma& lang_;
+    const GroupWords* table_;
+};
+
+}  // namespace
+
+void writeGroup(const Session& s, int n, GroupGender gender, WordBuffer& words) {
+    GroupWriter(s.currentLanguage).write(n, resolve(s, gender), words);
+}
+
+void writeValue(const Session& s, std::int64_t value, WordBuffer& words) {
+    const Idioma& lang = s.currentLanguage;
+    switch (lang.languageId) {
+        case LanguageId::Chinese:
+        case LanguageId::JapaneseRomaji:
+        case LanguageId::JapaneseKanji: writeChineseJapanese(s, value, words); return;
+        case LanguageId::Hindi: writeHindi(s, value, words); return;
+        default: break;
+    }
+
+    static constexpr WordCell kRussianOneFeminine(u" одна\u0301");  // before a thousand with more after it
+    const bool russian = lang.languageId == LanguageId::Russian;
+    // Russian and Serbian scale words change with the count; the others have one plural.
+    const bool countedScales = russian || lang.languageId == LanguageId::Serbian;
+    const Gender thousandsGender = russian ? Gender::Feminine : Gender::Masculine;
+    const GroupWriter groupWords(lang);
+    std::int64_t v = value;
+    if (v < 0) {
+        words.add(lang.minusWord);
+        v = -v;
+    }
+    // The groups of three digits by constant divisions (a division by a variable costs tens of
+    // cycles); groups[k] counts 1000^k.
+    const std::int64_t groups[5] = {v % 1000, v / 1'000 % 1000, v / 1'000'000 % 1000, v / 1'000'000'000 % 1000,
+                                    v / 1'000'000'000'000};
+    int k = v >= 1'000'000'000'000 ? 4 : v >= 1'000'000'000 ? 3 : v >= 1'000'000 ? 2 : v >= 1'000 ? 1 : 0;
+    bool merge = false;  // the 10^9 group was said as thousands; a millions group of one follows
+    for (; k >= 0; --k) {
+        const int group = static_cast<int>(groups[k]);
+        // A 10^9 group before a millions group, in a language that says it as thousands.
+        const bool saidAsThousands = lang.thousandMillions && k == 3 && groups[2] != 0;
+        if (group >= 2) {
+            if (k == 0) {
+                groupWords.write(group, s.currentGender, words);
+                break;
+            }
+            groupWords.write(group, k == 1 ? thousandsGender : Gender::Masculine, words);
+            if (saidAsThousands) {
+                // Two or more thousands of millions take the plural thousand word: the singular
+                // one carries its own "one" in some languages (Dutch "eenduizend").
+                words.add(pluralScaleCell(s, 1, group));
+                merge = true;
+            } else {
+                words.add(countedScales ? pluralScaleCell(s, k, group) : lang.scalePlural[k]);
+                merge = false;
+            }
+            continue;
+        }
+        if (group == 0) continue;
+        switch (k) {  // a group of one
+            case 0: words.add(singularScaleCell(s, 0)); break;
+            case 1:
+                if (russian && groups[0] != 0) words.add(kRussianOneFeminine);
+                words.add(singularScaleCell(s, 1));
+                break;
+            case 2:
+                if (merge) {
+                    groupWords.write(1, Gender::Masculine, words);
+                    words.add(pluralScaleCell(s, 2, 0));
+                } else {
+                    words.add(singularScaleCell(s, 2));
+                }
+                break;
+            case 3:
+                words.add(singularScaleCell(s, saidAsThousands ? 1 : 3));
+                merge = saidAsThousands;
+                break;
+            default: words.add(singularScaleCell(s, 4)); break;
+        }
+    }
+}
+
+}  // namespace detail
+
 void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& out) {
     if (value > kLargestSpelled || value < -kLargestSpelled) {
         out += kOutOfRangeNote;
         return;
     }
-    const Idioma& lang = s.currentLanguage;
     if (value == 0) {
-        out += lang.zeroWord.view();
+        out += s.currentLanguage.zeroWord.view();
         return;
     }
-    switch (lang.languageId) {
-        case LanguageId::Chinese:
-        case LanguageId::JapaneseRomaji:
-        case LanguageId::JapaneseKanji: out += spellChineseJapanese(s, value); return;
-        case LanguageId::Hindi: out += spellHindi(s, value); return;
-        default: break;
-    }
-
-    const bool russian = lang.languageId == LanguageId::Russian;
-    TidyWords words(out);
-    auto addGroup = [&](int n, GroupGender g) {
-        const auto [hundreds, units] = groupFragments(s, n, g);
-        words.add(hundreds);
-        words.add(units);
-    };
-    std::int64_t v = value;
-    if (v < 0) {
-        words.add(lang.minusWord.view());
-        v = -v;
-    }
-    bool merge = false;  // the 10^9 group was said as thousands; a millions group of one follows
-    for (std::int64_t d = largestScale(v); v != 0 && d != 0; d /= 1000) {
-        const std::int64_t q = v / d;
-        v -= q * d;
-        const std::int64_t rest = v;
-        const int k = scaleStep(d);
-        const int group = static_cast<int>(q);
-        const bool saidAsThousands = lang.thousandMillions && k == 3 && rest / 1'000'000 != 0;
-        if (q == 0) continue;
-        if (q == 1) {
-            switch (k) {
-                case 0: words.add(singularScaleWord(s, 0)); break;
-                case 1:
-                    if (russian && rest != 0) words.add(kRussianOneFeminine);
-                    words.add(singularScaleWord(s, 1));
-                    break;
-                case 2:
-                    if (merge) {
-                        addGroup(1, GroupGender::Masculine);
-                        words.add(pluralScaleWord(s, 2, 0));
-                    } else {
-                        words.add(singularScaleWord(s, 2));
-                    }
-                    break;
-                case 3:
-                    words.add(singularScaleWord(s, saidAsThousands ? 1 : 3));
-                    merge = saidAsThousands;
-                    break;
-                default: words.add(singularScaleWord(s, 4)); break;
-            }
-            continue;
-        }
-        switch (k) {
-            case 0: addGroup(group, GroupGender::Current); break;
-            case 1:
-                addGroup(group, russian ? GroupGender::Feminine : GroupGender::Masculine);
-                words.add(pluralScaleWord(s, 1, group));
-                break;
-            case 3:
-                addGroup(group, GroupGender::Masculine);
-                // Two or more thousands of millions take the plural thousand word: the singular
-                // one carries its own "one" in some languages (Dutch "eenduizend").
-                words.add(saidAsThousands ? pluralScaleWord(s, 1, group) : pluralScaleWord(s, 3, group));
-                merge = saidAsThousands;
-                break;
-            default:
-                addGroup(group, GroupGender::Masculine);
-                words.add(pluralScaleWord(s, k, group));
-                break;
-        }
-    }
+    detail::WordBuffer words;
+    detail::writeValue(s, value, words);
+    out += words.view();
 }
 
 std::u16string spellGroup(const Session& s, int n, GroupGender gender) {
@@ -226,44 +308,27 @@ std::u16string spellGroup(const Session& s, int n, GroupGender gender) {
 }
 
 void appendGroup(const Session& s, int n, GroupGender gender, std::u16string& out) {
-    const auto [hundreds, units] = groupFragments(s, n, gender);
-    out += hundreds;
-    out += units;
+    const detail::GroupCells cells = detail::groupCells(s, n, gender);
+    out += cells.hundreds->view();
+    out += cells.units->view();
 }
 
-std::u16string_view singularScaleWord(const Session& s, int k) {
-    if (k < 0 || k > 4) return {};
-    const Idioma& lang = s.currentLanguage;
-    // Russian millions and above are masculine whatever the number's gender ("оди́н миллио́н").
-    const Gender g = lang.languageId == LanguageId::Russian && k >= 2 ? Gender::Masculine : s.currentGender;
-    return pickCell(lang.scaleSingular[k], g).view();
-}
+std::u16string_view singularScaleWord(const Session& s, int k) { return detail::singularScaleCell(s, k).view(); }
 
 std::u16string_view pluralScaleWord(const Session& s, int k, std::int32_t count) {
-    const Idioma& lang = s.currentLanguage;
-    if (lang.languageId == LanguageId::Russian) {
-        static constexpr std::u16string_view kForms[4][3] = {
-            {u" ты\u0301сяча", u" ты\u0301сячи", u" ты\u0301сяч"},
-            {u" миллио\u0301н", u" миллио\u0301на", u" миллио\u0301нов"},
-            {u" миллиа\u0301рд", u" миллиа\u0301рда", u" миллиа\u0301рдов"},
-            {u" триллио\u0301н", u" триллио\u0301на", u" триллио\u0301нов"},
-        };
-        if (k < 1 || k > 4) return {};
-        const int t = (count % 100) / 10, u = count % 10;
-        int form = 2;
-        if (t != 1 && u == 1)
-            form = 0;
-        else if (t != 1 && u >= 2 && u <= 4)
-            form = 1;
-        return kForms[k - 1][form];
-    }
-    if (lang.languageId == LanguageId::Serbian) {
-        // The milliard's few-form ends in a Latin "e", as the language data has always stored it.
-        if (k == 1) return count < 5 ? u" хиљаде" : u" хиљада";
-        if (k == 3) return count < 5 ? u" милијардe" : u" милијарди";
-    }
-    if (k < 0 || k > 4) return {};
-    return lang.scalePlural[k].view();
+    return detail::pluralScaleCell(s, k, count).view();
+}
+
+std::u16string spellHindi(const Session& s, std::int64_t value) {
+    detail::WordBuffer words;
+    detail::writeHindi(s, value, words);
+    return std::u16string(words.view());
+}
+
+std::u16string spellChineseJapanese(const Session& s, std::int64_t value) {
+    detail::WordBuffer words;
+    detail::writeChineseJapanese(s, value, words);
+    return std::u16string(words.view());
 }
 
 }  // namespace vq

@@ -25,6 +25,10 @@ std::u16string& cleanNumberText(Session& s, std::u16string& text);
 // The words for a number text, or a note in place of them. The text is cleaned in place.
 std::u16string spellInteger(Session& s, std::u16string& text);
 
+// Appends what spellInteger gives to out, without a text of its own: the form for lists, which
+// build their whole output in one place.
+void appendSpelledInteger(Session& s, std::u16string& text, std::u16string& out);
+
 // The words for a value (steps after the reading): "(out of range)" beyond ±999,999,999,999,999.
 std::u16string spellValue(const Session& s, std::int64_t value);
 

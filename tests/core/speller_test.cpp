@@ -180,5 +180,57 @@ TEST(SpellIntegerProperties, EveryLanguageAndGender) {
     }
 }
 
+// The spellers copy each group's words from a table made once per language; a record without the
+// table writes them cell by cell. Both must give the same words everywhere.
+TEST(SpellIntegerProperties, GroupTableMatchesTheCells) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::int64_t> anyValue(-kLargestSpelled, kLargestSpelled);
+    std::uniform_int_distribution<int> anyGroup(0, 999), smallGroup(0, 2);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        for (int g = 0; g < kGenderCount; ++g) {
+            const Session withTable = test::sessionFor(static_cast<LanguageId>(i), static_cast<Gender>(g));
+            Session cellByCell = withTable;
+            cellByCell.currentLanguage.groupWords.slot.reset();
+            auto check = [&](std::int64_t v) {
+                ASSERT_EQ(spellValue(withTable, v), spellValue(cellByCell, v)) << i << "/" << g << " " << v;
+            };
+            for (std::int64_t v = -2000; v <= 2000; ++v) check(v);
+            for (int n = 0; n < 2000; ++n) check(anyValue(random));
+            // Groups of 0, 1 and 2 take the special paths (skipped groups, singular scale words).
+            for (int n = 0; n < 2000; ++n) {
+                std::int64_t v = 0;
+                for (int k = 0; k < 5; ++k) v = v * 1000 + (n % 2 ? smallGroup(random) : anyGroup(random));
+                check(v);
+            }
+        }
+    }
+}
+
+// A text of sign and digits goes a short way; the same text with blanks around it goes the whole
+// way of cleaning and reading. Words and status line must agree.
+TEST(SpellIntegerProperties, PlainDigitsReadLikeAnyOtherText) {
+    std::mt19937_64 random(11);
+    for (LanguageId id : {LanguageId::EnglishUS, LanguageId::Russian, LanguageId::Hindi, LanguageId::Chinese}) {
+        Session s = test::sessionFor(id, Gender::Masculine);
+        for (int n = 0; n < 3000; ++n) {
+            std::string digits = std::to_string(random() >> (random() % 64));
+            if (n % 3 == 0) digits.insert(0, n % 2 ? "-" : "+");
+            if (n % 7 == 0) digits.insert(digits.find_first_of("0123456789"), "000");
+            std::u16string plain(digits.begin(), digits.end()), padded = u" " + plain + u"\t";
+            s.statusText.clear();
+            const std::u16string fast = spellInteger(s, plain);
+            const std::u16string fastStatus = s.statusText;
+            s.statusText.clear();
+            EXPECT_EQ(fast, spellInteger(s, padded)) << digits;
+            EXPECT_EQ(fastStatus, s.statusText) << digits;
+            EXPECT_EQ(plain, padded) << digits;  // both cleaned to the same text
+            std::u16string appended = u"x";
+            std::u16string again(digits.begin(), digits.end());
+            appendSpelledInteger(s, again, appended);
+            EXPECT_EQ(appended, u"x" + fast) << digits;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq

@@ -1,0 +1,32 @@
+#pragma once
+// The spellers' shared pieces, for the speller's own files: word cells in place of texts, and
+// writers that gather a number's words in a WordBuffer.
+
+#include <cstdint>
+
+#include "engine/speller.h"
+#include "engine/word_buffer.h"
+
+namespace vq::detail {
+
+// The two cells of a group 1-999: its hundreds word (or an empty cell) and its last two digits'
+// word (or an empty cell). Both are empty outside 1-999.
+struct GroupCells {
+    const WordCell* hundreds;
+    const WordCell* units;
+};
+GroupCells groupCells(const Idioma& lang, int n, Gender g);
+GroupCells groupCells(const Session& s, int n, GroupGender gender);
+
+const WordCell& singularScaleCell(const Session& s, int k);
+const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count);
+
+// The group's words tidied onto the buffer.
+void writeGroup(const Session& s, int n, GroupGender gender, WordBuffer& words);
+
+// The words of a nonzero value below 10^15 in magnitude, in the session's language.
+void writeValue(const Session& s, std::int64_t value, WordBuffer& words);
+void writeHindi(const Session& s, std::int64_t value, WordBuffer& words);
+void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words);
+
+}  // namespace vq::detail

@@ -1,0 +1,96 @@
+#pragma once
+// The spellers gather a number's words in a fixed buffer on the stack and hand them on with one
+// append. Word cells are copied whole (their 30 units at once, a fixed-size copy the compiler
+// turns into a few vector moves) and the length then set from the cell's cached length, so no
+// fragment costs a call, an allocation or a scan.
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/types.h"
+
+namespace vq::detail {
+
+class WordBuffer {
+  public:
+    // No number needs more: at most five groups, each with a hundreds word, a units word, a
+    // scale word and one extra word (29 units each), plus a sign word and the fillers of the
+    // myriad writers.
+    static constexpr std::size_t kCapacity = 1024;
+
+    // Only the unit in front of the words is set; the rest is written before it is read.
+    WordBuffer() { units_[0] = u' '; }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    char16_t back() const { return text()[size_ - 1]; }
+    const char16_t* data() const { return text(); }
+    std::u16string_view view() const { return {text(), size_}; }
+
+    // Appends the cell's text as it stands.
+    template <std::size_t N>
+    void put(const FixedText<N>& cell) {
+        copyCell(cell, text() + size_);
+        size_ += cell.length;
+    }
+    // Appends the cell's text tidied: its leading space is dropped at the start of the words and
+    // after a space, so that words never start with a space nor hold two in a row.
+    template <std::size_t N>
+    void add(const FixedText<N>& cell) {
+        const std::size_t skip = dropsSpace(cell.length, cell.units[0]);
+        // A dropped space lands on the unit before, which is a space already (or the spare unit
+        // in front of the words).
+        copyCell(cell, text() + size_ - skip);
+        size_ += cell.length - skip;
+    }
+    void put(char16_t c) { text()[size_++] = c; }
+
+    // Appends a text of at most Width units tidied as add does, copying Width units at once: the
+    // text's first unit must be followed by that many readable units.
+    template <std::size_t Width>
+    void addPadded(std::u16string_view t) {
+        static_assert(Width <= kSpare);
+        const std::size_t skip = dropsSpace(t.size(), t.data()[0]);
+        std::memcpy(text() + size_ - skip, t.data(), Width * sizeof(char16_t));
+        size_ += t.size() - skip;
+    }
+
+    // Room behind the words for one whole copy.
+    static constexpr std::size_t kSpare = 64;
+
+    void eraseAt(std::size_t i) {
+        std::memmove(text() + i, text() + i + 1, (size_ - i - 1) * sizeof(char16_t));
+        --size_;
+    }
+    void popBack() { --size_; }
+    // Drops the first n units.
+    void dropFront(std::size_t n) {
+        std::memmove(text(), text() + n, (size_ - n) * sizeof(char16_t));
+        size_ -= n;
+    }
+
+  private:
+    // Whether a fragment of this length and first unit loses its leading space here. Worked out
+    // without branches: whether a fragment starts with a space follows no pattern a branch
+    // predictor could learn. The unit before the words is a space, which stands for the start.
+    std::size_t dropsSpace(std::size_t length, char16_t first) const {
+        return static_cast<std::size_t>(length != 0) & static_cast<std::size_t>(first == u' ') &
+               static_cast<std::size_t>(units_[size_] == u' ');
+    }
+
+    template <std::size_t N>
+    static void copyCell(const FixedText<N>& cell, char16_t* to) {
+        static_assert(N <= kSpare, "the room behind the words holds one word cell");
+        std::memcpy(to, cell.units.data(), sizeof(cell.units));
+    }
+    char16_t* text() { return units_ + 1; }
+    const char16_t* text() const { return units_ + 1; }
+
+    // One spare unit in front (see add) and room behind for a whole copy past the last word.
+    char16_t units_[1 + kCapacity + kSpare];
+    std::size_t size_ = 0;
+};
+
+}  // namespace vq::detail
