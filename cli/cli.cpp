@@ -104,15 +104,15 @@ class Output {
     Output& operator=(const Output&) = delete;
 
     void text(std::u16string_view t) {
-        const std::size_t from = buffer_.size();
-        appendUtf8(buffer_, t);
-        if (!crlf_) {
-            std::size_t w = from;
-            for (std::size_t r = from; r < buffer_.size(); ++r) {
-                if (buffer_[r] == '\r' && r + 1 < buffer_.size() && buffer_[r + 1] == '\n') continue;
-                buffer_[w++] = buffer_[r];
+        if (crlf_) {
+            appendUtf8(buffer_, t);
+        } else {
+            // Each CR LF of the text becomes a LF.
+            for (std::size_t cr; (cr = t.find(u"\r\n")) != std::u16string_view::npos; t.remove_prefix(cr + 2)) {
+                appendUtf8(buffer_, t.substr(0, cr));
+                buffer_ += '\n';
             }
-            buffer_.resize(w);
+            appendUtf8(buffer_, t);
         }
         if (buffer_.size() > kFlushSize) flush();
     }
@@ -136,15 +136,16 @@ void stripLineBreaks(std::u16string& text) {
 }  // namespace
 
 std::u16string fromUtf8(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
+    // One UTF-16 unit per byte at most; the text is written through a pointer and cut to size.
+    std::u16string out(text.size(), u'\0');
+    char16_t* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
         const unsigned c = p[i];
         if (c < 0x80) {
-            out += static_cast<char16_t>(c);
+            *w++ = static_cast<char16_t>(c);
             ++i;
             continue;
         }
@@ -157,7 +158,7 @@ std::u16string fromUtf8(std::string_view text) {
         else if ((c & 0xF8) == 0xF0)
             extra = 3, cp = c & 0x07, min = 0x10000;
         else {
-            out += kReplacement;
+            *w++ = kReplacement;
             ++i;
             continue;
         }
@@ -171,27 +172,32 @@ std::u16string fromUtf8(std::string_view text) {
             cp = (cp << 6) | (p[j] & 0x3F);
         }
         if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += kReplacement;
+            *w++ = kReplacement;
             i = ok ? j : (j > i + 1 ? j : i + 1);
             continue;
         }
-        if (cp >= 0x10000) {
+        if (cp >= 0x10000) {  // four bytes give two units
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            *w++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *w++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            *w++ = static_cast<char16_t>(cp);
         }
         i = j;
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return out;
 }
 
 void appendUtf8(std::string& out, std::u16string_view text) {
+    // Three bytes per UTF-16 unit at most (a surrogate pair's four bytes come from two units).
+    const std::size_t from = out.size();
+    out.resize(from + 3 * text.size());
+    char* w = out.data() + from;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
         if (cp < 0x80) {
-            out += static_cast<char>(cp);
+            *w++ = static_cast<char>(cp);
             continue;
         }
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -201,17 +207,18 @@ void appendUtf8(std::string& out, std::u16string_view text) {
             cp = kReplacement;
         }
         if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
+            *w++ = static_cast<char>(0xC0 | (cp >> 6));
         } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *w++ = static_cast<char>(0xE0 | (cp >> 12));
+            *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *w++ = static_cast<char>(0xF0 | (cp >> 18));
+            *w++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         }
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 std::string toUtf8(std::u16string_view text) {

@@ -60,7 +60,7 @@ void translateIntegerInput(Session& s) {
     if (s.currentLanguage.thousandSeparator != s.userThousandSeparator) s.statusText = kDifferentSpellingNote;
     s.outputText = std::move(line);
     s.outputText += u"\r\n";
-    s.outputText += spellInteger(s, text);
+    appendSpelledInteger(s, text, s.outputText);
 }
 
 }  // namespace vq
