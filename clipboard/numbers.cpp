@@ -24,6 +24,14 @@ void appendWords(const std::u16string& words, std::u16string& out) {
     out += u"\r\n\r\n";
 }
 
+// The same for an integer entry, its words written straight into the list.
+void appendEntryWords(Session& s, std::u16string& number, std::u16string& out) {
+    const std::size_t before = out.size();
+    appendSpelledInteger(s, number, out);
+    if (out.size() == before) out += kNotConvertedNote;
+    out += u"\r\n\r\n";
+}
+
 }  // namespace
 
 void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& out) {
@@ -38,8 +46,7 @@ void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& o
     std::u16string number = text;
     out += regroupNumber(s, number);
     out += u"\r\n";
-    s.outputText = spellInteger(s, text);
-    appendWords(s.outputText, out);
+    appendEntryWords(s, text, out);
 }
 
 void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& out) {
@@ -96,8 +103,7 @@ ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, c
             result.text += u"\r\n";
             s.userThousandSeparator = s.currentLanguage.thousandSeparator;
             s.userDecimalSeparator = s.currentLanguage.decimalSeparator;
-            s.outputText = spellInteger(s, display);
-            appendWords(s.outputText, result.text);
+            appendEntryWords(s, display, result.text);
         }
     });
     s.userThousandSeparator = s.currentLanguage.thousandSeparator;
