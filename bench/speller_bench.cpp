@@ -183,8 +183,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&collector);
     // ICU formats into one reused string; appendSpelledInteger is the like-for-like figure, and
     // spellInteger (a new string per number) the one callers of the plain function see.
-    std::printf("\n%-12s %13s %13s %10s %12s %12s\n", "language", "spellInteger", "in place", "ICU", "ICU/spell",
-                "ICU/in place");
+    // appendSpelledValue takes the value as ICU does, without reading a text.
+    std::printf("\n%-12s %13s %9s %9s %9s %10s %13s %10s\n", "language", "spellInteger", "in place", "value", "ICU",
+                "ICU/spell", "ICU/in place", "ICU/value");
     auto figure = [&](const std::string& name) {
         const auto f = collector.nsPerNumber.find(name);
         return f == collector.nsPerNumber.end() ? -1.0 : f->second;
@@ -192,13 +193,12 @@ int main(int argc, char** argv) {
     for (const Language& l : kLanguages) {
         const double spell = figure(std::string("spellInteger/") + l.name);
         const double inPlace = figure(std::string("appendSpelledInteger/") + l.name);
+        const double value = figure(std::string("appendSpelledValue/") + l.name);
         const double icu = figure(std::string("icu/") + l.name);
-        if (spell < 0 && inPlace < 0) continue;
-        std::printf("%-12s %13.1f %13.1f", l.name, spell, inPlace);
-        if (icu < 0)
-            std::printf(" %10s %12s %12s\n", "-", "-", "-");
-        else
-            std::printf(" %10.1f %12.1f %12.1f\n", icu, spell > 0 ? icu / spell : 0.0, inPlace > 0 ? icu / inPlace : 0.0);
+        if (spell < 0 && inPlace < 0 && value < 0) continue;
+        auto ratio = [&](double ours) { return icu > 0 && ours > 0 ? icu / ours : 0.0; };
+        std::printf("%-12s %13.1f %9.1f %9.1f %9.1f %10.1f %13.1f %10.1f\n", l.name, spell, inPlace, value, icu,
+                    ratio(spell), ratio(inPlace), ratio(value));
     }
     benchmark::Shutdown();
     return 0;

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QElapsedTimer>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -78,6 +80,33 @@ int main(int argc, char** argv) {
         generateAgainstDisplay(w, name, {kFrom, kFrom + kStep * (count - 1), static_cast<std::int32_t>(kStep)});
     }
 
+    // The display itself built another way: a document filled off-screen with undo off, then
+    // handed to the output area, against setPlainText on the shown document.
+    {
+        vq::Session s = w.state();
+        const QString text = QString::fromStdU16String(vq::generateText(s, {0, 94'999, 1}, vq::GenerateMode::List, 1));
+        double bare = 1e300, offScreen = 1e300;
+        for (int round = 0; round < 3; ++round) {
+            bare = std::min(bare, showTime(w, text));
+            w.Memo1->clear();
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            auto* document = new QTextDocument(w.Memo1);
+            document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+            document->setDefaultFont(w.Memo1->font());
+            document->setUndoRedoEnabled(false);
+            document->setPlainText(text);
+            document->setUndoRedoEnabled(true);
+            w.Memo1->setDocument(document);  // the earlier document, a child of the area, goes
+            w.Memo1->repaint();
+            QApplication::processEvents();
+            offScreen = std::min(offScreen, msSince(t));
+        }
+        std::printf("display 95,000 entries: setPlainText %8.1f ms, off-screen document without undo %8.1f ms\n", bare,
+                    offScreen);
+    }
+
     // Re-translation of the output area after a change of language, against the bare display of
     // the text it ends with.
     for (int count : {47'500, 95'000}) {
@@ -113,7 +142,15 @@ int main(int argc, char** argv) {
         w.FromClipboard1Click();
         w.Memo1->repaint();
         QApplication::processEvents();
-        std::printf("clipboard command, %7d numbers: %8.1f ms\n", count, msSince(t));
+        const double command = msSince(t);
+        // Where the time goes: the translation alone, and the display of its text alone.
+        vq::Session s = w.state();
+        t.start();
+        const vq::ListTranslation list = vq::translateIntegerList(s, text.toStdU16String());
+        const double translation = msSince(t);
+        const double display = showTime(w, QString::fromStdU16String(list.text));
+        std::printf("clipboard command, %7d numbers: %8.1f ms (translation alone %7.1f ms, display alone %8.1f ms)\n",
+                    count, command, translation, display);
     }
 
     // Printing 95,000 numbers: pagination of the whole text (what runs before the print dialog).
