@@ -53,7 +53,11 @@ class WordBuffer {
     void addPadded(std::u16string_view t) {
         static_assert(Width <= kSpare);
         const std::size_t skip = dropsSpace(t.size(), t.data()[0]);
-        std::memcpy(text() + size_ - skip, t.data(), Width * sizeof(char16_t));
+        // Most groups fit half the width: copying less saves stores on the common path.
+        if (t.size() <= Width / 2)
+            std::memcpy(text() + size_ - skip, t.data(), Width / 2 * sizeof(char16_t));
+        else
+            std::memcpy(text() + size_ - skip, t.data(), Width * sizeof(char16_t));
         size_ += t.size() - skip;
     }
 
