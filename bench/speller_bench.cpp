@@ -161,8 +161,15 @@ class Collector : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> nsPerNumber;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0) nsPerNumber[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // With repetitions, the median stands for the benchmark (it comes after the single runs).
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") nsPerNumber[run.run_name.str()] = run.GetAdjustedCPUTime();
+            } else if (run.iterations > 0) {
+                nsPerNumber[run.run_name.str()] = run.GetAdjustedCPUTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };

@@ -60,12 +60,22 @@ template <typename AppendEntry>
 ListTranslation translateList(Session& s, std::u16string_view source, AppendEntry appendEntry) {
     ListTranslation result;
     // Each entry is several times longer than its number; reserving ahead saves the early copies.
+    // Once a sixteenth of a long text is done, the rest is reserved by what that part gave: growing
+    // a text of a hundred megabytes copies it again and touches twice the memory.
     result.text.reserve(source.size() * 4);
+    constexpr std::size_t kEstimateAbove = 1 << 20;
+    std::size_t estimateAt = source.size() >= kEstimateAbove ? source.size() / 16 : source.size() + 1;
     forEachLine(source, [&](std::u16string_view line) {
         findNumbersInLine(s, line, [&](std::u16string_view token) {
             result.found = true;
             appendEntry(s, token, result.text);
         });
+        const auto done = static_cast<std::size_t>(line.data() + line.size() - source.data());
+        if (done >= estimateAt) {
+            estimateAt = source.size() + 1;
+            const double perUnit = static_cast<double>(result.text.size()) / static_cast<double>(done);
+            result.text.reserve(static_cast<std::size_t>(perUnit * 1.1 * static_cast<double>(source.size())) + 1024);
+        }
     });
     if (!result.found) result.text.clear();
     return result;

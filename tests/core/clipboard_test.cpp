@@ -119,6 +119,27 @@ TEST(TranslateIntegerList, LongLinesLoseNothing) {
     EXPECT_EQ(entries, 2000u);
 }
 
+// A long text reserves the rest of its translation by what its first part gave; the entries must
+// come out the same whether the numbers are all in that part, all after it, or spread.
+TEST(TranslateIntegerList, LongTextsGiveTheSameEntriesWhereverTheNumbersAre) {
+    Session s = test::sessionFor(LanguageId::Spanish, Gender::Masculine, u',', u'.');
+    const std::u16string filler(1'200'000, u'x');
+    std::u16string numbers, spread;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string n = std::to_string(i * 7919 % 1000003);
+        const std::u16string line = u"n=" + std::u16string(n.begin(), n.end()) + u"; \r\n";
+        numbers += line;
+        spread += line;
+        if (i % 50 == 0) spread += filler.substr(0, 3000) + u"\r\n";
+    }
+    const std::u16string expected = translateIntegerList(s, numbers).text;
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(translateIntegerList(s, numbers + u"\n" + filler).text, expected);
+    EXPECT_EQ(translateIntegerList(s, filler + u"\n" + numbers).text, expected);
+    ASSERT_GT(spread.size(), std::size_t{1} << 20);
+    EXPECT_EQ(translateIntegerList(s, spread).text, expected);
+}
+
 TEST(TranslateCurrencyList, UsesTheSelectedCountry) {
     Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u'.', u',');
     s.activeTab = Tab::Currency;
