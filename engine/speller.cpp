@@ -192,7 +192,7 @@ class GroupWriter {
   public:
     explicit GroupWriter(const Idioma& lang)
         : lang_(lang), table_(lang.groupWords.slot ? &lang.groupWords.slot->get(lang) : nullptr) {}
-    void write(int n, Gender g, WordBuffer& words) const {
+    void write(int n, Gender g, WordCursor& words) const {
         if (table_ != nullptr && n > 0 && n <= 999) {
             words.addPadded<GroupWords::kLongest>(table_->text(g, n));
             return;
@@ -210,16 +210,17 @@ class GroupWriter {
 }  // namespace
 
 void writeGroup(const Session& s, int n, GroupGender gender, WordBuffer& words) {
-    GroupWriter(s.currentLanguage).write(n, resolve(s, gender), words);
+    WordCursor cursor(words);
+    GroupWriter(s.currentLanguage).write(n, resolve(s, gender), cursor);
 }
 
-void writeValue(const Session& s, std::int64_t value, WordBuffer& words) {
+void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
     const Idioma& lang = s.currentLanguage;
     switch (lang.languageId) {
         case LanguageId::Chinese:
         case LanguageId::JapaneseRomaji:
-        case LanguageId::JapaneseKanji: writeChineseJapanese(s, value, words); return;
-        case LanguageId::Hindi: writeHindi(s, value, words); return;
+        case LanguageId::JapaneseKanji: writeChineseJapanese(s, value, buffer); return;
+        case LanguageId::Hindi: writeHindi(s, value, buffer); return;
         default: break;
     }
 
@@ -229,6 +230,7 @@ void writeValue(const Session& s, std::int64_t value, WordBuffer& words) {
     const bool countedScales = russian || lang.languageId == LanguageId::Serbian;
     const Gender thousandsGender = russian ? Gender::Feminine : Gender::Masculine;
     const GroupWriter groupWords(lang);
+    WordCursor words(buffer);
     std::int64_t v = value;
     if (v < 0) {
         words.add(lang.minusWord);

@@ -76,6 +76,8 @@ class WordBuffer {
     }
 
   private:
+    friend class WordCursor;
+
     // Whether a fragment of this length and first unit loses its leading space here. Worked out
     // without branches: whether a fragment starts with a space follows no pattern a branch
     // predictor could learn. The unit before the words is a space, which stands for the start.
@@ -95,6 +97,53 @@ class WordBuffer {
     // One spare unit in front (see add) and room behind for a whole copy past the last word.
     char16_t units_[1 + kCapacity + kSpare];
     std::size_t size_ = 0;
+};
+
+// Appends tidied words to a WordBuffer through a pointer and a flag that the compiler can keep in
+// registers while one number is written: kept in the buffer instead, they would go through
+// memory after every copy (a copy into the buffer might, for all the compiler knows, change its
+// size), and each fragment would wait for the one before it. The buffer learns its new size when
+// the cursor goes.
+class WordCursor {
+  public:
+    explicit WordCursor(WordBuffer& buffer)
+        : buffer_(buffer), at_(buffer.text() + buffer.size_), spaceBefore_(buffer.units_[buffer.size_] == u' ') {}
+    ~WordCursor() { buffer_.size_ = static_cast<std::size_t>(at_ - buffer_.text()); }
+    WordCursor(const WordCursor&) = delete;
+    WordCursor& operator=(const WordCursor&) = delete;
+
+    // As WordBuffer::add.
+    template <std::size_t N>
+    void add(const FixedText<N>& cell) {
+        static_assert(N <= WordBuffer::kSpare, "the room behind the words holds one word cell");
+        append<N>(cell.units.data(), cell.length);
+    }
+    // As WordBuffer::addPadded.
+    template <std::size_t Width>
+    void addPadded(std::u16string_view t) {
+        static_assert(Width <= WordBuffer::kSpare);
+        if (t.size() <= Width / 2)
+            append<Width / 2>(t.data(), t.size());
+        else
+            append<Width>(t.data(), t.size());
+    }
+
+  private:
+    // Copies Copy units and keeps length of them, less a leading space where one is dropped.
+    template <std::size_t Copy>
+    void append(const char16_t* from, std::size_t length) {
+        const std::size_t skip = static_cast<std::size_t>(length != 0) & static_cast<std::size_t>(from[0] == u' ') &
+                                 static_cast<std::size_t>(spaceBefore_);
+        std::memcpy(at_ - skip, from, Copy * sizeof(char16_t));
+        at_ += length - skip;
+        // The words now end as the fragment does, unless nothing of it was kept.
+        const bool endsWithSpace = from[length - (length != 0)] == u' ';
+        spaceBefore_ = length > skip ? endsWithSpace : spaceBefore_;
+    }
+
+    WordBuffer& buffer_;
+    char16_t* at_;
+    bool spaceBefore_;
 };
 
 }  // namespace vq::detail
