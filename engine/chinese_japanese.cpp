@@ -14,23 +14,45 @@ constexpr char16_t kZero = u'零';
 constexpr char16_t kHundred = u'佰';
 constexpr char16_t kTen = u'拾';
 
-void putDigit(const Session& s, std::int64_t d, WordBuffer& words) {
-    const GroupCells cells = groupCells(s, static_cast<int>(d), GroupGender::Feminine);
-    words.put(*cells.hundreds);
-    words.put(*cells.units);
-}
+// The words of 0-999 in the Feminine column, as they stand; below 100 straight from the group
+// table, which holds them unchanged there (no hundreds word to tidy against).
+class DigitWriter {
+  public:
+    explicit DigitWriter(const Session& s)
+        : s_(s), table_(s.currentLanguage.groupWords.slot ? &s.currentLanguage.groupWords.slot->get(s.currentLanguage)
+                                                           : nullptr) {}
+    void put(std::int64_t d, WordBuffer& words) const {
+        if (table_ != nullptr && d >= 0 && d < 100) {
+            words.putPadded<GroupWords::kLongest>(table_->text(Gender::Feminine, static_cast<int>(d)));
+            return;
+        }
+        const GroupCells cells = groupCells(s_, static_cast<int>(d), GroupGender::Feminine);
+        words.put(*cells.hundreds);
+        words.put(*cells.units);
+    }
+
+  private:
+    const Session& s_;
+    const GroupWords* table_;
+};
 
 // Turns the 零零 of a group with zero hundreds and tens into one 零 (the first equal pair of the
-// words so far only), then drops the fillers left at the end.
-void cleanUpChinese(WordBuffer& words) {
+// words so far only), then drops the fillers left at the end. Pairs ending below pairFreeBelow
+// were looked for before and are not there; the mark moves on with the words.
+void cleanUpChinese(WordBuffer& words, std::size_t& pairFreeBelow) {
     const char16_t* w = words.data();
-    for (std::size_t i = 1; i < words.size(); ++i) {
+    std::size_t i = pairFreeBelow > 1 ? pairFreeBelow : 1;
+    for (; i < words.size(); ++i) {
         if (w[i] == w[i - 1]) {
             words.eraseAt(i - 1);
             break;
         }
     }
+    // Up to the erased pair (or the end) the words hold no pair; the unit kept from the pair
+    // starts the part still to look at.
+    pairFreeBelow = i;
     while (!words.empty() && words.back() == kZero) words.popBack();
+    if (pairFreeBelow > words.size()) pairFreeBelow = words.size();
 }
 
 }  // namespace
@@ -49,38 +71,40 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
         (v % 100'000'000) / 10'000,
         v % 10'000,
     };
+    const DigitWriter digits(s);
+    std::size_t pairFreeBelow = 1;
     bool earlierNonzero = false;
     for (int i = 0; i < 4; ++i) {
         const std::int64_t g = groups[i];
         if (g == 0) continue;
         const std::int64_t th = g / 1000, r = g % 1000;
         if (!chinese) {
-            if (th >= 2) putDigit(s, th, words);
+            if (th >= 2) digits.put(th, words);
             if (th != 0) words.put(lang.scalePlural[1]);
-            putDigit(s, r, words);
+            digits.put(r, words);
         } else {
             // A zero thousands digit after any nonzero group is a skipped place: 壹億零壹.
             if (th == 0 && earlierNonzero) {
                 words.put(kZero);
             } else if (th != 0) {
-                putDigit(s, th, words);
+                digits.put(th, words);
                 words.put(lang.scalePlural[1]);
             }
             const std::int64_t h = r / 100, t = (g % 100) / 10, u = g % 10;
             if (h == 0 && th != 0) {
                 words.put(kZero);
             } else if (h != 0) {
-                putDigit(s, h, words);
+                digits.put(h, words);
                 words.put(kHundred);
             }
             if (t == 0 && (th != 0 || h != 0)) {
                 words.put(kZero);
             } else if (t != 0) {
-                putDigit(s, t, words);
+                digits.put(t, words);
                 words.put(kTen);
             }
-            if (u != 0) putDigit(s, u, words);
-            cleanUpChinese(words);
+            if (u != 0) digits.put(u, words);
+            cleanUpChinese(words, pairFreeBelow);
         }
         if (i < 3) words.put(lang.scalePlural[4 - i]);
         earlierNonzero = true;

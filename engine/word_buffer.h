@@ -61,6 +61,18 @@ class WordBuffer {
         size_ += t.size() - skip;
     }
 
+    // Appends a text of at most Width units as it stands, copying Width units at once (see
+    // addPadded).
+    template <std::size_t Width>
+    void putPadded(std::u16string_view t) {
+        static_assert(Width <= kSpare);
+        if (t.size() <= Width / 2)
+            std::memcpy(text() + size_, t.data(), Width / 2 * sizeof(char16_t));
+        else
+            std::memcpy(text() + size_, t.data(), Width * sizeof(char16_t));
+        size_ += t.size();
+    }
+
     // Room behind the words for one whole copy.
     static constexpr std::size_t kSpare = 64;
 
