@@ -80,58 +80,52 @@ const Language kLanguages[] = {
     {"Hindi", vq::LanguageId::Hindi, "hi", ""},
 };
 
-void spellVelquorant(benchmark::State& state, vq::LanguageId id) {
+// Runs one spelling per iteration over the mix (texts or values), in a session of the language.
+template <typename Mix, typename Spell>
+void runOverMix(benchmark::State& state, vq::LanguageId id, const std::vector<Mix>& mix, Spell spell) {
     vq::Session s;
     s.currentLanguage = vq::buildIdioma(id);
     s.currentGender = vq::Gender::Neuter;
-    const auto& mix = textMix();
     std::size_t i = 0;
-    std::u16string text;
     for (auto _ : state) {
-        text = mix[i];
+        spell(s, mix[i]);
         if (++i == mix.size()) i = 0;
-        std::u16string words = vq::spellInteger(s, text);
-        benchmark::DoNotOptimize(words);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// The text in, a new string of words out.
+void spellVelquorant(benchmark::State& state, vq::LanguageId id) {
+    std::u16string text;
+    runOverMix(state, id, textMix(), [&](vq::Session& s, const std::u16string& number) {
+        text = number;  // spellInteger cleans its text in place
+        std::u16string words = vq::spellInteger(s, text);
+        benchmark::DoNotOptimize(words);
+    });
 }
 
 // The same, with the words appended to one reused text as the list translations do (and as the
 // ICU benchmark formats into one reused string): no allocation per number.
 void appendVelquorant(benchmark::State& state, vq::LanguageId id) {
-    vq::Session s;
-    s.currentLanguage = vq::buildIdioma(id);
-    s.currentGender = vq::Gender::Neuter;
-    const auto& mix = textMix();
-    std::size_t i = 0;
     std::u16string text, words;
     words.reserve(1024);
-    for (auto _ : state) {
-        text = mix[i];
-        if (++i == mix.size()) i = 0;
+    runOverMix(state, id, textMix(), [&](vq::Session& s, const std::u16string& number) {
+        text = number;
         words.clear();
         vq::appendSpelledInteger(s, text, words);
         benchmark::DoNotOptimize(words.data());
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 
 // The words of the values alone, without the reading of a text.
 void valueVelquorant(benchmark::State& state, vq::LanguageId id) {
-    vq::Session s;
-    s.currentLanguage = vq::buildIdioma(id);
-    s.currentGender = vq::Gender::Neuter;
-    const auto& mix = numberMix();
-    std::size_t i = 0;
     std::u16string words;
     words.reserve(1024);
-    for (auto _ : state) {
+    runOverMix(state, id, numberMix(), [&](vq::Session& s, std::int64_t value) {
         words.clear();
-        vq::appendSpelledValue(s, mix[i], words);
-        if (++i == mix.size()) i = 0;
+        vq::appendSpelledValue(s, value, words);
         benchmark::DoNotOptimize(words.data());
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 
 #ifdef VELQUORANT_WITH_ICU

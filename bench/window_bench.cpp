@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/U_Num.h"
 #include "app/output_print.h"
@@ -35,24 +36,33 @@ double showTime(TFormNaL& w, const QString& text) {
     return msSince(t);
 }
 
-void generateAgainstDisplay(TFormNaL& w, const char* name, const vq::GenerateParams& params) {
-    vq::Session s = w.state();
-    const QString text = QString::fromStdU16String(vq::generateText(s, params, vq::GenerateMode::List, 1));
-    // Best of three of each, alternating, so that neither gets the warm caches alone.
-    double bare = 1e300, total = 1e300;
+// Best of three of a way to show a text and of the bare display of the text it shows, alternating
+// so that neither gets the warm caches alone. Returns {bare, other}.
+template <typename Show>
+std::pair<double, double> againstDisplay(TFormNaL& w, const QString& text, Show show) {
+    double bare = 1e300, other = 1e300;
     for (int round = 0; round < 3; ++round) {
         bare = std::min(bare, showTime(w, text));
         w.Memo1->clear();
         QApplication::processEvents();
         QElapsedTimer t;
         t.start();
+        show();
+        w.Memo1->repaint();
+        QApplication::processEvents();
+        other = std::min(other, msSince(t));
+    }
+    return {bare, other};
+}
+
+void generateAgainstDisplay(TFormNaL& w, const char* name, const vq::GenerateParams& params) {
+    vq::Session s = w.state();
+    const QString text = QString::fromStdU16String(vq::generateText(s, params, vq::GenerateMode::List, 1));
+    const auto [bare, total] = againstDisplay(w, text, [&] {
         const std::u16string generated = vq::generateText(s, params, vq::GenerateMode::List, 1);
         w.Memo1->setPlainText(QString::fromRawData(reinterpret_cast<const QChar*>(generated.data()),
                                                    static_cast<qsizetype>(generated.size())));
-        w.Memo1->repaint();
-        QApplication::processEvents();
-        total = std::min(total, msSince(t));
-    }
+    });
     std::printf("generate %-28s display alone %8.1f ms   generate+display %8.1f ms   ratio %.2f\n", name, bare, total,
                 total / bare);
 }
@@ -85,13 +95,7 @@ int main(int argc, char** argv) {
     {
         vq::Session s = w.state();
         const QString text = QString::fromStdU16String(vq::generateText(s, {0, 94'999, 1}, vq::GenerateMode::List, 1));
-        double bare = 1e300, offScreen = 1e300;
-        for (int round = 0; round < 3; ++round) {
-            bare = std::min(bare, showTime(w, text));
-            w.Memo1->clear();
-            QApplication::processEvents();
-            QElapsedTimer t;
-            t.start();
+        const auto [bare, offScreen] = againstDisplay(w, text, [&] {
             auto* document = new QTextDocument(w.Memo1);
             document->setDocumentLayout(new QPlainTextDocumentLayout(document));
             document->setDefaultFont(w.Memo1->font());
@@ -99,10 +103,7 @@ int main(int argc, char** argv) {
             document->setPlainText(text);
             document->setUndoRedoEnabled(true);
             w.Memo1->setDocument(document);  // the earlier document, a child of the area, goes
-            w.Memo1->repaint();
-            QApplication::processEvents();
-            offScreen = std::min(offScreen, msSince(t));
-        }
+        });
         std::printf("display 95,000 entries: setPlainText %8.1f ms, off-screen document without undo %8.1f ms\n", bare,
                     offScreen);
     }
