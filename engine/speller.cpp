@@ -209,11 +209,6 @@ class GroupWriter {
 
 }  // namespace
 
-void writeGroup(const Session& s, int n, GroupGender gender, WordBuffer& words) {
-    WordCursor cursor(words);
-    GroupWriter(s.currentLanguage).write(n, resolve(s, gender), cursor);
-}
-
 void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
     const Idioma& lang = s.currentLanguage;
     switch (lang.languageId) {

@@ -21,9 +21,6 @@ GroupCells groupCells(const Session& s, int n, GroupGender gender);
 const WordCell& singularScaleCell(const Session& s, int k);
 const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count);
 
-// The group's words tidied onto the buffer.
-void writeGroup(const Session& s, int n, GroupGender gender, WordBuffer& words);
-
 // The words of a nonzero value below 10^15 in magnitude, in the session's language.
 void writeValue(const Session& s, std::int64_t value, WordBuffer& words);
 void writeHindi(const Session& s, std::int64_t value, WordBuffer& words);

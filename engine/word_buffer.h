@@ -35,34 +35,10 @@ class WordBuffer {
         copyCell(cell, text() + size_);
         size_ += cell.length;
     }
-    // Appends the cell's text tidied: its leading space is dropped at the start of the words and
-    // after a space, so that words never start with a space nor hold two in a row.
-    template <std::size_t N>
-    void add(const FixedText<N>& cell) {
-        const std::size_t skip = dropsSpace(cell.length, cell.units[0]);
-        // A dropped space lands on the unit before, which is a space already (or the spare unit
-        // in front of the words).
-        copyCell(cell, text() + size_ - skip);
-        size_ += cell.length - skip;
-    }
     void put(char16_t c) { text()[size_++] = c; }
 
-    // Appends a text of at most Width units tidied as add does, copying Width units at once: the
-    // text's first unit must be followed by that many readable units.
-    template <std::size_t Width>
-    void addPadded(std::u16string_view t) {
-        static_assert(Width <= kSpare);
-        const std::size_t skip = dropsSpace(t.size(), t.data()[0]);
-        // Most groups fit half the width: copying less saves stores on the common path.
-        if (t.size() <= Width / 2)
-            std::memcpy(text() + size_ - skip, t.data(), Width / 2 * sizeof(char16_t));
-        else
-            std::memcpy(text() + size_ - skip, t.data(), Width * sizeof(char16_t));
-        size_ += t.size() - skip;
-    }
-
-    // Appends a text of at most Width units as it stands, copying Width units at once (see
-    // addPadded).
+    // Appends a text of at most Width units as it stands, copying Width units at once (half as
+    // many when it fits them): the text's first unit must be followed by that many readable units.
     template <std::size_t Width>
     void putPadded(std::u16string_view t) {
         static_assert(Width <= kSpare);
@@ -90,14 +66,6 @@ class WordBuffer {
   private:
     friend class WordCursor;
 
-    // Whether a fragment of this length and first unit loses its leading space here. Worked out
-    // without branches: whether a fragment starts with a space follows no pattern a branch
-    // predictor could learn. The unit before the words is a space, which stands for the start.
-    std::size_t dropsSpace(std::size_t length, char16_t first) const {
-        return static_cast<std::size_t>(length != 0) & static_cast<std::size_t>(first == u' ') &
-               static_cast<std::size_t>(units_[size_] == u' ');
-    }
-
     template <std::size_t N>
     static void copyCell(const FixedText<N>& cell, char16_t* to) {
         static_assert(N <= kSpare, "the room behind the words holds one word cell");
@@ -106,7 +74,8 @@ class WordBuffer {
     char16_t* text() { return units_ + 1; }
     const char16_t* text() const { return units_ + 1; }
 
-    // One spare unit in front (see add) and room behind for a whole copy past the last word.
+    // One spare unit in front (see WordCursor::append), a space, and room behind for a whole copy
+    // past the last word.
     char16_t units_[1 + kCapacity + kSpare];
     std::size_t size_ = 0;
 };
@@ -124,13 +93,17 @@ class WordCursor {
     WordCursor(const WordCursor&) = delete;
     WordCursor& operator=(const WordCursor&) = delete;
 
-    // As WordBuffer::add.
+    // Appends the cell's text tidied: its leading space is dropped at the start of the words and
+    // after a space, so that words never start with a space nor hold two in a row. Worked out
+    // without branches: whether a fragment starts with a space follows no pattern a branch
+    // predictor could learn.
     template <std::size_t N>
     void add(const FixedText<N>& cell) {
         static_assert(N <= WordBuffer::kSpare, "the room behind the words holds one word cell");
         append<N>(cell.units.data(), cell.length);
     }
-    // As WordBuffer::addPadded.
+    // The same for a text of at most Width units, copying Width units at once (half as many when
+    // it fits them): the text's first unit must be followed by that many readable units.
     template <std::size_t Width>
     void addPadded(std::u16string_view t) {
         static_assert(Width <= WordBuffer::kSpare);
@@ -141,7 +114,9 @@ class WordCursor {
     }
 
   private:
-    // Copies Copy units and keeps length of them, less a leading space where one is dropped.
+    // Copies Copy units and keeps length of them, less a leading space where one is dropped. A
+    // dropped space lands on the unit before, which is a space already (or the spare unit in
+    // front of the words).
     template <std::size_t Copy>
     void append(const char16_t* from, std::size_t length) {
         const std::size_t skip = static_cast<std::size_t>(length != 0) & static_cast<std::size_t>(from[0] == u' ') &
