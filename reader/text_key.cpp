@@ -1,0 +1,165 @@
+#include "reader/text_key.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "reader/unicode_tables.h"
+
+namespace vq::reader_detail {
+
+namespace {
+
+// What one unit of a text is to the reader.
+enum class UnitClass : std::uint8_t { Letter, Blank, Hyphen, Mark, Refused };
+
+struct UnitTable {
+    std::array<char16_t, 0x10000> lower{};
+    std::array<UnitClass, 0x10000> kind{};
+    UnitTable() {
+        for (std::size_t c = 0; c < lower.size(); ++c) {
+            lower[c] = static_cast<char16_t>(c);
+            kind[c] = UnitClass::Letter;
+        }
+        for (std::size_t i = 0; i < kLowercaseCount; ++i) lower[kLowercase[i].from] = kLowercase[i].to;
+        for (char16_t c = 0; c < 0x20; ++c) kind[c] = UnitClass::Refused;
+        for (char16_t c = 0x7F; c <= 0x9F; ++c) kind[c] = UnitClass::Refused;
+        for (char16_t c : {u' ', u'\t', u'\u00A0', u'\u2007', u'\u2009', u'\u202F', u'\u3000'}) kind[c] = UnitClass::Blank;
+        for (char16_t c : {u'-', u'\u2010', u'\u2011'}) kind[c] = UnitClass::Hyphen;
+        for (char16_t c = 0x0300; c <= 0x036F; ++c) kind[c] = UnitClass::Mark;
+        // Surrogates are looked at in pairs by the caller; one found alone is refused.
+        for (std::size_t c = 0xD800; c <= 0xDFFF; ++c) kind[c] = UnitClass::Refused;
+    }
+};
+
+const UnitTable& units() {
+    static const std::unique_ptr<UnitTable> table = std::make_unique<UnitTable>();
+    return *table;
+}
+
+char16_t compose(char16_t base, char16_t mark) {
+    const Composition* end = kCompositions + kCompositionCount;
+    const Composition* it = std::lower_bound(kCompositions, end, Composition{base, mark, 0},
+                                             [](const Composition& a, const Composition& b) {
+                                                 return a.base != b.base ? a.base < b.base : a.mark < b.mark;
+                                             });
+    return it != end && it->base == base && it->mark == mark ? it->composed : 0;
+}
+
+// Devanagari letters with a nukta that NFC writes as two units; the speller writes them so.
+char16_t devanagariWithoutNukta(char16_t c) {
+    static constexpr char16_t kBase[8] = {0x0915, 0x0916, 0x0917, 0x091C, 0x0921, 0x0922, 0x092B, 0x092F};
+    return c >= 0x0958 && c <= 0x095F ? kBase[c - 0x0958] : 0;
+}
+
+// Feeds the compared form of a text to a sink: letter(unit, offset), space(offset), and
+// replaceLast(unit) when a mark composes with the letter just given. Stops at a refused unit and
+// returns its offset (kNoOffset when the whole text was read).
+template <class Sink>
+std::size_t normalize(std::u16string_view text, bool hyphenIsBlank, Sink& sink) {
+    const UnitTable& t = units();
+    bool pendingSpace = false;
+    bool any = false;
+    char16_t last = 0;  // the last letter given, while a mark may still compose with it
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        UnitClass kind = t.kind[c];
+        if (kind == UnitClass::Hyphen && hyphenIsBlank) kind = UnitClass::Blank;
+        switch (kind) {
+            case UnitClass::Blank:
+                pendingSpace = any;
+                last = 0;
+                continue;
+            case UnitClass::Refused:
+                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+                    if (pendingSpace) sink.space(i);
+                    pendingSpace = false;
+                    sink.letter(c, i);
+                    sink.letter(text[i + 1], i);
+                    ++i;
+                    any = true;
+                    last = 0;
+                    continue;
+                }
+                return i;
+            case UnitClass::Mark:
+                if (last != 0) {
+                    if (const char16_t composed = compose(last, c)) {
+                        sink.replaceLast(composed);
+                        last = composed;
+                        continue;
+                    }
+                }
+                if (c == 0x0301) continue;  // a stress mark, read or not
+                break;
+            default: break;
+        }
+        if (pendingSpace) sink.space(i);
+        pendingSpace = false;
+        any = true;
+        if (const char16_t base = devanagariWithoutNukta(c)) {
+            sink.letter(base, i);
+            sink.letter(0x093C, i);
+            last = 0;
+            continue;
+        }
+        last = t.lower[c];
+        sink.letter(last, i);
+    }
+    return kNoOffset;
+}
+
+struct KeySink {
+    TextKey& key;
+    void letter(char16_t c, std::size_t at) {
+        key.units += c;
+        key.origin.push_back(static_cast<std::uint32_t>(at));
+        key.letters += c;
+        key.letterOrigin.push_back(static_cast<std::uint32_t>(at));
+    }
+    void space(std::size_t at) {
+        key.units += u' ';
+        key.origin.push_back(static_cast<std::uint32_t>(at));
+    }
+    void replaceLast(char16_t c) {
+        key.units.back() = c;
+        key.letters.back() = c;
+    }
+};
+
+struct UnitsSink {
+    std::u16string& out;
+    void letter(char16_t c, std::size_t) { out += c; }
+    void space(std::size_t) { out += u' '; }
+    void replaceLast(char16_t c) { out.back() = c; }
+};
+
+struct LettersSink {
+    std::u16string& out;
+    void letter(char16_t c, std::size_t) { out += c; }
+    void space(std::size_t) {}
+    void replaceLast(char16_t c) { out.back() = c; }
+};
+
+}  // namespace
+
+void makeTextKey(std::u16string_view text, bool hyphenIsBlank, TextKey& key) {
+    key.units.clear();
+    key.origin.clear();
+    key.letters.clear();
+    key.letterOrigin.clear();
+    KeySink sink{key};
+    key.refusedAt = normalize(text, hyphenIsBlank, sink);
+}
+
+void appendKeyUnits(std::u16string_view text, bool hyphenIsBlank, std::u16string& out) {
+    UnitsSink sink{out};
+    normalize(text, hyphenIsBlank, sink);
+}
+
+void appendKeyLetters(std::u16string_view text, bool hyphenIsBlank, std::u16string& out) {
+    LettersSink sink{out};
+    normalize(text, hyphenIsBlank, sink);
+}
+
+}  // namespace vq::reader_detail

@@ -1,0 +1,109 @@
+#include "reader/word_reader.h"
+
+#include "engine/speller.h"
+#include "reader/reading_parts.h"
+#include "reader/text_key.h"
+#include "reader/vocabulary.h"
+
+namespace vq {
+
+namespace reader_detail {
+
+std::size_t commonLength(std::u16string_view a, std::u16string_view b) {
+    std::size_t n = 0;
+    const std::size_t end = a.size() < b.size() ? a.size() : b.size();
+    while (n < end && a[n] == b[n]) ++n;
+    return n;
+}
+
+std::u16string wordAt(std::u16string_view text, std::size_t offset) {
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000'; };
+    if (offset >= text.size()) return {};
+    std::size_t b = offset;
+    while (b < text.size() && blank(text[b])) ++b;  // a difference at a blank is shown in the next word
+    if (b == text.size()) return {};
+    std::size_t e = b;
+    while (b > 0 && !blank(text[b - 1])) --b;
+    while (e < text.size() && !blank(text[e])) ++e;
+    return std::u16string(text.substr(b, e - b));
+}
+
+std::size_t keyOffset(const TextKey& key, std::size_t unit, std::size_t textSize) {
+    return unit < key.origin.size() ? key.origin[unit] : textSize;
+}
+
+std::size_t letterOffset(const TextKey& key, std::size_t letter, std::size_t textSize) {
+    return letter < key.letterOrigin.size() ? key.letterOrigin[letter] : textSize;
+}
+
+}  // namespace reader_detail
+
+using namespace reader_detail;
+
+namespace {
+
+// Values offered by the search are spelled again at most this many times for one text: the
+// search finds the right split first unless the text is not the speller's.
+constexpr int kMostChecks = 16;
+
+WordReading refusedAt(std::u16string_view text, std::size_t offset) {
+    WordReading r;
+    r.errorOffset = offset;
+    r.errorWord = wordAt(text, offset);
+    return r;
+}
+
+}  // namespace
+
+WordReading readWords(std::u16string_view text, LanguageId language, Gender gender) {
+    const Vocabulary& voc = vocabulary(language);
+    thread_local TextKey key;
+    thread_local std::u16string spelled, spelledKey;
+    makeTextKey(text, voc.hyphenIsBlank, key);
+    if (key.refusedAt != kNoOffset) return refusedAt(text, key.refusedAt);
+    if (key.letters.empty()) return refusedAt(text, text.size());
+
+    const int g = static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
+    const Session& session = voc.sessions[g];
+    WordReading reading;
+    bool offered = false;
+    int checks = 0;
+    std::size_t agreed = 0;  // the most key units any offered value's words shared with the text
+    auto check = [&](const Offer& offer) {
+        offered = true;
+        if (offer.magnitude > kLargestSpelled) return false;
+        const std::int64_t value = offer.negative ? -offer.magnitude : offer.magnitude;
+        spelled.clear();
+        appendSpelledValue(session, value, spelled);
+        spelledKey.clear();
+        appendKeyUnits(spelled, voc.hyphenIsBlank, spelledKey);
+        if (spelledKey == key.units) {
+            reading.ok = true;
+            reading.value = value;
+            return true;
+        }
+        const std::size_t common = commonLength(spelledKey, key.units);
+        if (common > agreed) agreed = common;
+        return ++checks >= kMostChecks;
+    };
+    PieceSearch search(voc, key.letters, true, false, check);
+    const SearchResult result = search.run(0);
+    if (reading.ok) return reading;
+    if (offered) return refusedAt(text, keyOffset(key, agreed, text.size()));
+    return refusedAt(text, letterOffset(key, result.furthest, text.size()));
+}
+
+std::size_t firstDifference(std::u16string_view words, std::u16string_view expected, LanguageId language) {
+    const Vocabulary& voc = vocabulary(language);
+    TextKey key;
+    makeTextKey(words, voc.hyphenIsBlank, key);
+    std::u16string expectedKey;
+    appendKeyUnits(expected, voc.hyphenIsBlank, expectedKey);
+    if (key.refusedAt == kNoOffset && key.units == expectedKey) return std::u16string_view::npos;
+    std::size_t common = commonLength(key.units, expectedKey);
+    // A refused unit differs from whatever the expected words hold there.
+    if (key.refusedAt != kNoOffset && common >= key.units.size()) return key.refusedAt;
+    return keyOffset(key, common, words.size());
+}
+
+}  // namespace vq
