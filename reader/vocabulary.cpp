@@ -140,8 +140,18 @@ class Learner {
             // Alone, and after a larger step (whose words may change the count's, as glue words
             // and zero fillers do): the letters past what the larger step says alone.
             std::vector<std::vector<std::u16string>> formsOfOne(stepCount);
-            std::vector<std::u16string> larger;
-            for (const Step& s : steps) larger.push_back(letters(g, s.value));
+            // How one of each step begins when a smaller step follows: alone, or what its words
+            // before one and before two of a smaller step share (Portuguese "mil" in "mil um
+            // milhões" beside "um milhar de milhões" alone).
+            std::vector<std::vector<std::u16string>> headsOfOne(stepCount);
+            for (std::size_t h = 0; h < stepCount; ++h) {
+                headsOfOne[h].push_back(letters(g, steps[h].value));
+                for (std::size_t j = h + 1; j < stepCount; ++j) {
+                    const std::u16string once = letters(g, steps[h].value + steps[j].value);
+                    const std::u16string two = letters(g, steps[h].value + 2 * steps[j].value);
+                    headsOfOne[h].push_back(once.substr(0, commonPrefix(once, two)));
+                }
+            }
             std::size_t a = 0;
             for (std::size_t i = 0; i < stepCount; ++i) {
                 for (int q = 1; q <= steps[i].largestCount; ++q) {
@@ -151,9 +161,14 @@ class Learner {
                     if (q == 1) formsOfOne[i].push_back(single);
                     for (std::size_t h = 0; h < i; ++h) {
                         const std::u16string both = letters(g, steps[h].value + q * steps[i].value);
-                        const std::u16string_view after = std::u16string_view(both).substr(commonPrefix(both, larger[h]));
-                        voc_.trie.insert(after, piece);
-                        if (q == 1) formsOfOne[i].emplace_back(after);
+                        for (const std::u16string& head : headsOfOne[h]) {
+                            // Past the head where the words start with it, else past what they
+                            // share with it.
+                            const std::size_t cut = both.starts_with(head) ? head.size() : commonPrefix(both, head);
+                            const std::u16string_view after = std::u16string_view(both).substr(cut);
+                            voc_.trie.insert(after, piece);
+                            if (q == 1) formsOfOne[i].emplace_back(after);
+                        }
                     }
                 }
             }

@@ -89,7 +89,7 @@ struct Offer {
 
 struct SearchResult {
     bool exhausted = true;  // false: the search gave up, having found too many ways to split
-    std::size_t furthest = 0;  // the furthest letter that any split reached
+    std::size_t furthest = 0;  // the first letter that no split could read
 };
 
 // Splits letters[from...] into pieces: an optional minus, then counts of ever smaller steps (or
@@ -131,7 +131,8 @@ class PieceSearch {
         std::size_t ends[kMaxMatches];
         std::size_t found = 0;
         std::uint32_t node = 0;
-        for (std::size_t i = pos; i < letters_.size() && found < kMaxMatches; ++i) {
+        std::size_t i = pos;
+        for (; i < letters_.size() && found < kMaxMatches; ++i) {
             node = voc_.trie.child(node, letters_[i]);
             if (node == PieceTrie::kNone) break;
             if (voc_.trie.hasPieces(node)) {
@@ -139,6 +140,8 @@ class PieceSearch {
                 ends[found++] = i + 1;
             }
         }
+        // The first letter that no piece begun here goes on with.
+        if (i > result_.furthest) result_.furthest = i;
         Outcome outcome = Outcome::Nothing;
         const auto note = [&](Outcome o) {
             if (o != Outcome::Nothing) outcome = o;
@@ -164,7 +167,6 @@ class PieceSearch {
                                   Phase::AfterCount);
                         break;
                 }
-                if (end > result_.furthest) result_.furthest = end;
                 if (note(o)) return Outcome::Stop;
             }
         }

@@ -1,0 +1,279 @@
+// Reading words back: the round trip through the speller for every language, gender and country,
+// what the reader forgives, and where it stops on what it cannot read.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "currency/countries.h"
+#include "reader/amount_reader.h"
+#include "reader/word_reader.h"
+#include "test_support.h"
+
+namespace vq {
+namespace {
+
+using test::readable;
+
+constexpr std::int64_t kMax = 999'999'999'999'999;
+
+// Values where the words change shape: each step alone, with one or two, merged thousands of
+// millions, the fillers of myriads, the Indian steps, and the ends of the range.
+std::vector<std::int64_t> edgeValues() {
+    std::vector<std::int64_t> v = {0,       1,        2,         3,         5,         8,         10,         11,
+                                   12,      15,       16,        19,        20,        21,        22,         23,
+                                   30,      31,       39,        50,        76,        80,        81,         86,
+                                   90,      96,       99,        100,       101,       102,       110,        111,
+                                   121,     139,      200,       201,       300,       600,       999,        1000,
+                                   1001,    1005,     1010,      1100,      1200,      1999,      2000,       2001,
+                                   2021,    3000,     8000,      9999,      10000,     10001,     21000,      22000,
+                                   80000,   100000,   100001,    101000,    102000,    123456,    200000,     999999,
+                                   1000000, 1000001,  1000010,   1001000,   1001001,   2000000,   10000000,   10000100,
+                                   12345678, 21000000, 100000000, 100000001, 1000000000, 1000010000, 1001000000,
+                                   1500000000, 2003000000, 21000000000, 1000000000000, 1050000000000,
+                                   1001001001001, 8000000000000, 10000000000000, 11000000000000, 100000000000000,
+                                   123456789012345, kMax};
+    for (std::int64_t p = 10; p <= 100'000'000'000'000; p *= 10) v.insert(v.end(), {p - 1, p + 1, 2 * p, 3 * p});
+    const std::size_t n = v.size();
+    for (std::size_t i = 1; i < n; ++i) v.push_back(-v[i]);
+    return v;
+}
+
+// A seeded sample, spread over every length of number.
+std::vector<std::int64_t> sampleValues(std::uint64_t seed, int count) {
+    std::mt19937_64 random(seed);
+    std::vector<std::int64_t> v;
+    for (int i = 0; i < count; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::int64_t limit = 1;
+        for (int d = 0; d < digits; ++d) limit *= 10;
+        std::int64_t value = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(limit));
+        if (random() % 8 == 0) value = -value;
+        v.push_back(value);
+    }
+    return v;
+}
+
+TEST(ReadWords, RoundTripEveryLanguageAndGender) {
+    const std::vector<std::int64_t> edges = edgeValues();
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const LanguageId id = static_cast<LanguageId>(l);
+        for (int g = 0; g < kGenderCount; ++g) {
+            const Gender gender = static_cast<Gender>(g);
+            const Session s = test::sessionFor(id, gender);
+            std::vector<std::int64_t> values = sampleValues(1000u * l + g, 400);
+            values.insert(values.end(), edges.begin(), edges.end());
+            int failures = 0;
+            for (const std::int64_t v : values) {
+                const std::u16string words = spellValue(s, v);
+                const WordReading r = readWords(words, id, gender);
+                if (r.ok && r.value == v) continue;
+                ADD_FAILURE() << "language " << l << " gender " << g << " value " << v << ": \"" << readable(words)
+                              << "\" read " << (r.ok ? "as " + std::to_string(r.value)
+                                                     : "no value, stops at " + std::to_string(r.errorOffset));
+                if (++failures == 5) break;
+            }
+        }
+    }
+}
+
+// The round trip only proves anything if no two numbers share their words.
+TEST(ReadWords, NoTwoNumbersBelowTenThousandShareTheirWords) {
+    for (int l = 0; l < kLanguageCount; ++l) {
+        for (int g = 0; g < kGenderCount; ++g) {
+            const Session s = test::sessionFor(static_cast<LanguageId>(l), static_cast<Gender>(g));
+            std::map<std::u16string, std::int64_t> seen;
+            int shared = 0;
+            for (std::int64_t v = 0; v < 10'000 && shared < 3; ++v) {
+                const auto [it, fresh] = seen.emplace(spellValue(s, v), v);
+                if (fresh) continue;
+                ADD_FAILURE() << "language " << l << " gender " << g << ": " << it->second << " and " << v
+                              << " are both \"" << readable(it->first) << "\"";
+                ++shared;
+            }
+        }
+    }
+}
+
+struct Forgiven {
+    LanguageId language;
+    Gender gender;
+    std::u16string_view text;
+    std::int64_t value;
+};
+
+TEST(ReadWords, ForgivesWhatAReaderWouldNotCallADifference) {
+    const Forgiven cases[] = {
+        {LanguageId::EnglishUS, Gender::Neuter, u"Two Thousand TWENTY-ONE", 2021},
+        {LanguageId::EnglishUS, Gender::Neuter, u"  two \t thousand\u00A0\u00A0twenty-one  ", 2021},
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand twenty one", 2021},      // space for a hyphen
+        {LanguageId::EnglishUS, Gender::Neuter, u"two-thousand-twenty-one", 2021},      // hyphens for spaces
+        {LanguageId::EnglishUS, Gender::Neuter, u"minus five", -5},
+        {LanguageId::Spanish, Gender::Masculine, u"veintido\u0301s", 22},                // NFD
+        {LanguageId::Spanish, Gender::Masculine, u"UN MILLO\u0301N", 1'000'000},         // NFD and capitals
+        {LanguageId::Spanish, Gender::Masculine, u"UN MILLÓN", 1'000'000},
+        {LanguageId::Russian, Gender::Masculine, u"одна тысяча один", 1001},              // no stress marks
+        {LanguageId::Russian, Gender::Masculine, u"ОДНА\u0301 ТЫ\u0301СЯЧА ОДИ\u0301Н", 1001},
+        {LanguageId::Russian, Gender::Neuter, u"минус пять", -5},
+        {LanguageId::Hindi, Gender::Neuter, u"एक ह\u095Bार", 1000},                       // ज़ as one unit
+        {LanguageId::Hungarian, Gender::Neuter, u"ketto\u030B", 2},                       // ő as o and a mark
+        {LanguageId::German, Gender::Neuter, u"ZWEIHUNDERTEINS", 201},
+        {LanguageId::Chinese, Gender::Neuter, u" 壹万零壹\u3000", 10001},
+        {LanguageId::JapaneseRomaji, Gender::Neuter, u"Zyuu-Man", 100'000},
+    };
+    for (const Forgiven& c : cases) {
+        const WordReading r = readWords(c.text, c.language, c.gender);
+        EXPECT_TRUE(r.ok && r.value == c.value)
+            << readable(c.text) << ": " << (r.ok ? std::to_string(r.value) : "stops at " + std::to_string(r.errorOffset));
+    }
+}
+
+struct Refused {
+    LanguageId language;
+    Gender gender;
+    std::u16string_view text;
+    std::size_t offset;
+    std::u16string_view word;
+};
+
+TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
+    const Refused cases[] = {
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand zwanzig", 13, u"zwanzig"},   // another language
+        {LanguageId::EnglishUS, Gender::Neuter, u"zwei", 0, u"zwei"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand 21", 13, u"21"},             // digits
+        {LanguageId::EnglishUS, Gender::Neuter, u"1234", 0, u"1234"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"one thousand and one", 13, u"and"},       // not US English
+        {LanguageId::EnglishGB, Gender::Neuter, u"one hundred one", 12, u"one"},            // GB says "and"
+        {LanguageId::EnglishUS, Gender::Neuter, u"one two", 4, u"two"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand thousand", 13, u"thousand"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"minus", 5, u""},                          // ends too early
+        {LanguageId::EnglishUS, Gender::Neuter, u"", 0, u""},
+        {LanguageId::EnglishUS, Gender::Neuter, u" \t ", 3, u""},
+        {LanguageId::EnglishUS, Gender::Neuter, u"twenty-one\u0001", 10, u"twenty-one\u0001"},  // control character
+        {LanguageId::EnglishUS, Gender::Neuter, u"one \xD800 two", 4, u"\xD800"},              // lone surrogate
+        {LanguageId::EnglishUS, Gender::Neuter, u"one \xDC00", 4, u"\xDC00"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"one\ntwo", 3, u"one\ntwo"},
+        {LanguageId::Spanish, Gender::Feminine, u"veintiuno", 8, u"veintiuno"},             // the Masculine-Neuter form
+        {LanguageId::Russian, Gender::Neuter, u"one", 0, u"one"},
+        {LanguageId::Chinese, Gender::Neuter, u"壹仟零零伍", 3, u"壹仟零零伍"},                   // one filler, not two
+    };
+    for (const Refused& c : cases) {
+        const WordReading r = readWords(c.text, c.language, c.gender);
+        EXPECT_FALSE(r.ok) << readable(c.text) << " read as " << r.value;
+        EXPECT_EQ(r.errorOffset, c.offset) << readable(c.text);
+        EXPECT_EQ(r.errorWord, c.word) << readable(c.text) << ": " << readable(r.errorWord);
+    }
+}
+
+TEST(ReadWords, LongLinesAreRefusedWhereTheyGoWrong) {
+    std::u16string ones;
+    for (int i = 0; i < 25'000; ++i) ones += u"one ";
+    WordReading r = readWords(ones, LanguageId::EnglishUS, Gender::Neuter);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorOffset, 4u);
+    EXPECT_EQ(r.errorWord, u"one");
+
+    std::u16string letters(100'000, u'a');
+    r = readWords(letters, LanguageId::German, Gender::Neuter);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorOffset, 0u);
+    EXPECT_EQ(r.errorWord.size(), 100'000u);
+
+    // The words of a number, then a long tail.
+    std::u16string tail = u"one million " + std::u16string(100'000, u'x');
+    r = readWords(tail, LanguageId::EnglishUS, Gender::Neuter);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorOffset, 12u);
+}
+
+TEST(ReadWords, ManyThreadsLearnALanguageOnce) {
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            const Session s = test::sessionFor(LanguageId::Swedish, Gender::Neuter);
+            for (const std::int64_t v : sampleValues(77 + t, 200)) {
+                const WordReading r = readWords(spellValue(s, v), LanguageId::Swedish, Gender::Neuter);
+                if (!r.ok || r.value != v) ++wrong[t];
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+TEST(FirstDifference, MarksWhereWordsPartFromTheNumbersWords) {
+    const Session s = test::sessionFor(LanguageId::EnglishUS);
+    const std::u16string needed = spellValue(s, 1234);  // one thousand two hundred thirty-four
+    const std::u16string_view given = u"One thousand two hundred thirty-five";
+    EXPECT_EQ(firstDifference(given, needed, LanguageId::EnglishUS), given.find(u"ive"));
+    EXPECT_EQ(firstDifference(u"one  thousand two hundred thirty four", needed, LanguageId::EnglishUS),
+              std::u16string_view::npos);
+    EXPECT_EQ(firstDifference(u"one thousand", needed, LanguageId::EnglishUS), 12u);
+    EXPECT_EQ(firstDifference(u"one thousand\u0002", needed, LanguageId::EnglishUS), 12u);
+}
+
+struct AmountCase {
+    bool negative;
+    std::int64_t units;
+    std::int32_t subunits;
+};
+
+TEST(ReadAmountWords, RoundTripEveryCountry) {
+    std::vector<AmountCase> amounts = {{false, 0, 0},       {false, 0, 1},         {false, 0, 50},      {false, 1, 0},
+                                       {false, 1, 1},       {false, 2, 2},         {false, 5, 5},       {false, 21, 21},
+                                       {false, 22, 22},     {false, 100, 10},      {false, 1000, 99},   {false, 1001, 1},
+                                       {false, 1'000'000, 0}, {false, 2'000'000, 5}, {false, 1'000'000'000, 0},
+                                       {true, 5, 0},        {true, 1234, 56},      {true, 0, 50},       {false, kMax, 99}};
+    std::mt19937_64 random(2024);
+    for (const std::int64_t v : sampleValues(99, 12)) amounts.push_back({v < 0, v < 0 ? -v : v, static_cast<std::int32_t>(random() % 100)});
+    for (int country = 0; country < kCountryCount; ++country) {
+        const std::int32_t perUnit = buildPais(country).subunitsPerUnit;
+        int failures = 0;
+        for (const AmountCase& a : amounts) {
+            const std::int32_t sub = a.subunits % perUnit;
+            const std::u16string words = amountWords(country, a.negative, a.units, sub);
+            const AmountReading r = readAmountWords(words, country);
+            // A negative amount of nothing is written as plain zero.
+            const bool negative = a.negative && (a.units != 0 || sub != 0);
+            if (r.ok && r.negative == negative && r.units == a.units && r.subunits == sub) continue;
+            ADD_FAILURE() << "country " << country << " amount " << (a.negative ? "-" : "") << a.units << "." << sub
+                          << ": \"" << readable(words) << "\" read "
+                          << (r.ok ? std::to_string(r.units) + "." + std::to_string(r.subunits)
+                                   : "no amount, stops at " + std::to_string(r.errorOffset));
+            if (++failures == 3) break;
+        }
+    }
+}
+
+TEST(ReadAmountWords, StopsAtWordsOfAnotherAmount) {
+    const int usa = kDefaultCountry;
+    const std::u16string words = amountWords(usa, false, 5, 50);  // five dollars and fifty cents
+    AmountReading r = readAmountWords(words, usa);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.units, 5);
+    EXPECT_EQ(r.subunits, 50);
+
+    std::u16string euros = words;
+    euros.replace(euros.find(u"dollars"), 7, u"euros");
+    r = readAmountWords(euros, usa);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorOffset, euros.find(u"euros"));
+    EXPECT_EQ(r.errorWord, u"euros");
+
+    const std::u16string cut = words.substr(0, words.find(u" cents"));
+    r = readAmountWords(cut, usa);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorOffset, cut.size());
+
+    r = readAmountWords(u"5 dollars", usa);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorOffset, 0u);
+    EXPECT_EQ(r.errorWord, u"5");
+}
+
+}  // namespace
+}  // namespace vq
