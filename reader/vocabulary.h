@@ -89,7 +89,7 @@ struct Offer {
 
 struct SearchResult {
     bool exhausted = true;  // false: the search gave up, having found too many ways to split
-    std::size_t furthest = 0;  // the first letter that no split could read
+    std::size_t furthest = 0;  // the furthest letter that any split reached
 };
 
 // Splits letters[from...] into pieces: an optional minus, then counts of ever smaller steps (or
@@ -140,8 +140,7 @@ class PieceSearch {
                 ends[found++] = i + 1;
             }
         }
-        // The first letter that no piece begun here goes on with.
-        if (i > result_.furthest) result_.furthest = i;
+
         Outcome outcome = Outcome::Nothing;
         const auto note = [&](Outcome o) {
             if (o != Outcome::Nothing) outcome = o;
@@ -167,6 +166,8 @@ class PieceSearch {
                                   Phase::AfterCount);
                         break;
                 }
+                // Where the pieces read so far end: a letter past that is where reading stopped.
+                if (end > result_.furthest) result_.furthest = end;
                 if (note(o)) return Outcome::Stop;
             }
         }

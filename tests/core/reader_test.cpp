@@ -158,7 +158,7 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         {LanguageId::EnglishUS, Gender::Neuter, u"one\ntwo", 3, u"one\ntwo"},
         {LanguageId::Spanish, Gender::Feminine, u"veintiuno", 8, u"veintiuno"},             // the Masculine-Neuter form
         {LanguageId::Russian, Gender::Neuter, u"one", 0, u"one"},
-        {LanguageId::Chinese, Gender::Neuter, u"壹仟零零伍", 3, u"壹仟零零伍"},                   // one filler, not two
+        {LanguageId::Chinese, Gender::Neuter, u"壹仟零零伍", 2, u"壹仟零零伍"},                   // one filler, not two
     };
     for (const Refused& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
