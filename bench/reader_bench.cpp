@@ -1,0 +1,196 @@
+// readWords over the words of a fixed, seeded mix of numbers, beside the cost of spelling the same
+// numbers and beside ICU's rule-based parse (lenient) of its own spell-out of the same numbers, in
+// the same run. One iteration reads one number. Ends with a table of ns per number and the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "reader/word_reader.h"
+
+#ifdef VELQUORANT_WITH_ICU
+#include <unicode/fmtable.h>
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+#endif
+
+namespace {
+
+// The speller benchmark's mix: 40% below 1,000, 30% below 1,000,000, 30% of 7 to 15 digits;
+// about 5% negative.
+const std::vector<std::int64_t>& numberMix() {
+    static const std::vector<std::int64_t> mix = [] {
+        std::mt19937_64 random(42);
+        std::vector<std::int64_t> values;
+        for (int i = 0; i < 4096; ++i) {
+            const int kind = static_cast<int>(random() % 10);
+            std::int64_t v;
+            if (kind < 4) {
+                v = static_cast<std::int64_t>(random() % 1000);
+            } else if (kind < 7) {
+                v = static_cast<std::int64_t>(random() % 1'000'000);
+            } else {
+                const int digits = 7 + static_cast<int>(random() % 9);
+                std::int64_t low = 1;
+                for (int d = 1; d < digits; ++d) low *= 10;
+                v = low + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(low * 9));
+            }
+            if (random() % 20 == 0) v = -v;
+            values.push_back(v);
+        }
+        return values;
+    }();
+    return mix;
+}
+
+struct Language {
+    const char* name;
+    vq::LanguageId id;
+    const char* icuLocale;
+    const char* icuRuleSet;  // empty: the default spell-out
+};
+
+const Language kLanguages[] = {
+    {"EnglishUS", vq::LanguageId::EnglishUS, "en_US", ""},
+    {"German", vq::LanguageId::German, "de", ""},
+    {"Spanish", vq::LanguageId::Spanish, "es", ""},
+    {"French", vq::LanguageId::French, "fr", ""},
+    {"Italian", vq::LanguageId::Italian, "it", ""},
+    {"Russian", vq::LanguageId::Russian, "ru", ""},
+    {"Portuguese", vq::LanguageId::PortugueseBr, "pt", ""},
+    {"Dutch", vq::LanguageId::Dutch, "nl", ""},
+    {"Swedish", vq::LanguageId::Swedish, "sv", ""},
+    {"Japanese", vq::LanguageId::JapaneseKanji, "ja", ""},
+    {"Chinese", vq::LanguageId::Chinese, "zh_Hant", "%spellout-cardinal-financial"},
+    {"Hindi", vq::LanguageId::Hindi, "hi", ""},
+};
+
+vq::Session sessionFor(vq::LanguageId id) {
+    vq::Session s;
+    s.currentLanguage = vq::buildIdioma(id);
+    s.currentGender = vq::Gender::Neuter;
+    return s;
+}
+
+// The words of the mix as the speller writes them.
+std::vector<std::u16string> wordsOf(vq::LanguageId id) {
+    const vq::Session s = sessionFor(id);
+    std::vector<std::u16string> words;
+    for (std::int64_t v : numberMix()) words.push_back(vq::spellValue(s, v));
+    return words;
+}
+
+void readVelquorant(benchmark::State& state, vq::LanguageId id) {
+    const std::vector<std::u16string> words = wordsOf(id);
+    vq::readWords(words[0], id, vq::Gender::Neuter);  // learns the language outside the timing
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const vq::WordReading r = vq::readWords(words[i], id, vq::Gender::Neuter);
+        if (!r.ok || r.value != numberMix()[i]) {
+            state.SkipWithError("words read back wrong");
+            return;
+        }
+        benchmark::DoNotOptimize(r.value);
+        if (++i == words.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The cost of spelling the same numbers: the value in, the words appended to a reused string.
+void spellVelquorant(benchmark::State& state, vq::LanguageId id) {
+    const vq::Session s = sessionFor(id);
+    std::u16string words;
+    words.reserve(1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        words.clear();
+        vq::appendSpelledValue(s, numberMix()[i], words);
+        benchmark::DoNotOptimize(words.data());
+        if (++i == numberMix().size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+#ifdef VELQUORANT_WITH_ICU
+void parseIcu(benchmark::State& state, const Language& language) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale(language.icuLocale), status);
+    if (*language.icuRuleSet) format.setDefaultRuleSet(icu::UnicodeString(language.icuRuleSet), status);
+    format.setLenient(true);
+    if (U_FAILURE(status)) {
+        state.SkipWithError(u_errorName(status));
+        return;
+    }
+    std::vector<icu::UnicodeString> words;
+    for (std::int64_t v : numberMix()) {
+        icu::UnicodeString w;
+        format.format(static_cast<int64_t>(v), w);
+        words.push_back(w);
+    }
+    std::size_t i = 0;
+    std::size_t wrong = 0;
+    for (auto _ : state) {
+        icu::Formattable result;
+        UErrorCode parseStatus = U_ZERO_ERROR;
+        format.parse(words[i], result, parseStatus);
+        if (U_FAILURE(parseStatus) || result.getInt64(parseStatus) != numberMix()[i]) ++wrong;
+        benchmark::DoNotOptimize(result);
+        if (++i == words.size()) i = 0;
+    }
+    state.counters["wrong"] = static_cast<double>(wrong) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+#endif
+
+class Collector : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> nsPerNumber;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") nsPerNumber[run.run_name.str()] = run.GetAdjustedCPUTime();
+            } else if (run.iterations > 0) {
+                nsPerNumber[run.run_name.str()] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const Language& l : kLanguages) {
+        benchmark::RegisterBenchmark((std::string("readWords/") + l.name).c_str(), readVelquorant, l.id);
+        benchmark::RegisterBenchmark((std::string("appendSpelledValue/") + l.name).c_str(), spellVelquorant, l.id);
+#ifdef VELQUORANT_WITH_ICU
+        benchmark::RegisterBenchmark((std::string("icuParse/") + l.name).c_str(), parseIcu, l);
+#endif
+    }
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("\n%-12s %10s %10s %12s %12s %11s\n", "language", "read", "spell", "ICU parse", "ICU / read",
+                "read/spell");
+    auto figure = [&](const std::string& name) {
+        const auto f = collector.nsPerNumber.find(name);
+        return f == collector.nsPerNumber.end() ? -1.0 : f->second;
+    };
+    for (const Language& l : kLanguages) {
+        const double read = figure(std::string("readWords/") + l.name);
+        const double spell = figure(std::string("appendSpelledValue/") + l.name);
+        const double icu = figure(std::string("icuParse/") + l.name);
+        if (read < 0) continue;
+        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %11.2f\n", l.name, read, spell, icu,
+                    icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
