@@ -1,5 +1,6 @@
 #include "reader/amount_reader.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,9 +18,9 @@ using namespace reader_detail;
 
 namespace {
 
-// Integer words the search offers are tried at most this many at a time; and so are the
-// subunit counts it offers for each.
-constexpr std::size_t kMostOffers = 8;
+// The search offers at most this many integer words (and as many subunit counts for each);
+// they are tried the longest first, and a wrong one costs three amounts spelled.
+constexpr std::size_t kMostOffers = 64;
 
 const Session& countrySession(int countryIndex) {
     static std::once_flag once[kCountryCount];
@@ -67,6 +68,12 @@ std::vector<Offer> offersOf(const Vocabulary& voc, std::u16string_view letters, 
     PieceSearch search(voc, letters, false, true, collect);
     const SearchResult result = search.run(from);
     if (result.furthest > furthest) furthest = result.furthest;
+    std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.end > b.end; });
+    offers.erase(std::unique(offers.begin(), offers.end(),
+                             [](const Offer& a, const Offer& b) {
+                                 return a.end == b.end && a.magnitude == b.magnitude && a.negative == b.negative;
+                             }),
+                 offers.end());
     return offers;
 }
 
