@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
         const double spell = figure(std::string("appendSpelledValue/") + l.name);
         const double icu = figure(std::string("icuParse/") + l.name);
         if (read < 0) continue;
-        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %11.2f\n", l.name, read, spell, icu,
-                    icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0);
+        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %11.2f\n", l.name, read, spell, icu, icu > 0 ? icu / read : 0.0,
+                    spell > 0 ? read / spell : 0.0);
     }
     benchmark::Shutdown();
     return 0;

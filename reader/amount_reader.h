@@ -12,10 +12,10 @@ namespace vq {
 
 struct AmountReading {
     bool ok = false;
-    bool negative = false;       // also for an amount below one unit: "minus zero dollars and fifty cents"
-    std::int64_t units = 0;      // the magnitude of the whole units
-    std::int32_t subunits = 0;   // 0 up to the country's subunits per unit, less one
-    std::size_t errorOffset = 0; // as in WordReading
+    bool negative = false;        // also for an amount below one unit: "minus zero dollars and fifty cents"
+    std::int64_t units = 0;       // the magnitude of the whole units
+    std::int32_t subunits = 0;    // 0 up to the country's subunits per unit, less one
+    std::size_t errorOffset = 0;  // as in WordReading
     std::u16string errorWord;
 };
 

@@ -24,7 +24,8 @@ struct UnitTable {
         for (std::size_t i = 0; i < kLowercaseCount; ++i) lower[kLowercase[i].from] = kLowercase[i].to;
         for (char16_t c = 0; c < 0x20; ++c) kind[c] = UnitClass::Refused;
         for (char16_t c = 0x7F; c <= 0x9F; ++c) kind[c] = UnitClass::Refused;
-        for (char16_t c : {u' ', u'\t', u'\u00A0', u'\u2007', u'\u2009', u'\u202F', u'\u3000'}) kind[c] = UnitClass::Blank;
+        for (char16_t c : {u' ', u'\t', u'\u00A0', u'\u2007', u'\u2009', u'\u202F', u'\u3000'})
+            kind[c] = UnitClass::Blank;
         for (char16_t c : {u'-', u'\u2010', u'\u2011'}) kind[c] = UnitClass::Hyphen;
         for (char16_t c = 0x0300; c <= 0x036F; ++c) kind[c] = UnitClass::Mark;
         // Surrogates are looked at in pairs by the caller; one found alone is refused.
@@ -71,7 +72,8 @@ std::size_t normalize(std::u16string_view text, bool hyphenIsBlank, Sink& sink) 
                 last = 0;
                 continue;
             case UnitClass::Refused:
-                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                    text[i + 1] <= 0xDFFF) {
                     if (pendingSpace) sink.space(i);
                     pendingSpace = false;
                     sink.letter(c, i);

@@ -89,8 +89,13 @@ std::vector<Step> stepsOf(LanguageId id) {
         case LanguageId::JapaneseKanji:  // myriads
             return {{1'000'000'000'000, 999}, {100'000'000, 9999}, {10'000, 9999}, {1, 9999}};
         case LanguageId::Hindi:  // lakh, crore and the steps a hundred times above
-            return {{10'000'000'000'000, 99}, {100'000'000'000, 99}, {1'000'000'000, 99}, {10'000'000, 99},
-                    {100'000, 99},           {1'000, 99},           {1, 999}};
+            return {{10'000'000'000'000, 99},
+                    {100'000'000'000, 99},
+                    {1'000'000'000, 99},
+                    {10'000'000, 99},
+                    {100'000, 99},
+                    {1'000, 99},
+                    {1, 999}};
         default: return {{1'000'000'000'000, 999}, {1'000'000'000, 999}, {1'000'000, 999}, {1'000, 999}, {1, 999}};
     }
 }
@@ -212,8 +217,9 @@ class Learner {
 const Vocabulary& vocabulary(LanguageId id) {
     static std::once_flag once[kLanguageCount];
     static std::unique_ptr<Vocabulary> learnt[kLanguageCount];
-    const int index = static_cast<int>(id) >= 0 && static_cast<int>(id) < kLanguageCount ? static_cast<int>(id)
-                                                                                         : static_cast<int>(LanguageId::EnglishUS);
+    const int index = static_cast<int>(id) >= 0 && static_cast<int>(id) < kLanguageCount
+                          ? static_cast<int>(id)
+                          : static_cast<int>(LanguageId::EnglishUS);
     std::call_once(once[index], [index] {
         auto voc = std::make_unique<Vocabulary>();
         voc->languageId = static_cast<LanguageId>(index);

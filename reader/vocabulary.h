@@ -55,7 +55,9 @@ class PieceTrie {
 
   private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
-    std::size_t slot(std::uint64_t key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+    std::size_t slot(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
     void grow();
 
     std::vector<std::uint64_t> keys_;
@@ -88,7 +90,7 @@ struct Offer {
 };
 
 struct SearchResult {
-    bool exhausted = true;  // false: the search gave up, having found too many ways to split
+    bool exhausted = true;     // false: the search gave up, having found too many ways to split
     std::size_t furthest = 0;  // the furthest letter that any split reached
 };
 
@@ -98,8 +100,7 @@ struct SearchResult {
 template <class OfferFn>
 class PieceSearch {
   public:
-    PieceSearch(const Vocabulary& voc, std::u16string_view letters, bool wholeText, bool allowMinusZero,
-                OfferFn& offer)
+    PieceSearch(const Vocabulary& voc, std::u16string_view letters, bool wholeText, bool allowMinusZero, OfferFn& offer)
         : voc_(voc), letters_(letters), wholeText_(wholeText), allowMinusZero_(allowMinusZero), offer_(offer) {}
 
     SearchResult run(std::size_t from) {
@@ -172,7 +173,8 @@ class PieceSearch {
             }
         }
         if (phase == Phase::AfterCount && note(offerAt(pos, value, negative))) return Outcome::Stop;
-        if (outcome == Outcome::Nothing && phase == Phase::AfterCount) dead_[pos] |= static_cast<std::uint8_t>(1u << minStep);
+        if (outcome == Outcome::Nothing && phase == Phase::AfterCount)
+            dead_[pos] |= static_cast<std::uint8_t>(1u << minStep);
         return outcome;
     }
 

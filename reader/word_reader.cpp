@@ -17,7 +17,9 @@ std::size_t commonLength(std::u16string_view a, std::u16string_view b) {
 }
 
 std::u16string wordAt(std::u16string_view text, std::size_t offset) {
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000'; };
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000';
+    };
     if (offset >= text.size()) return {};
     std::size_t b = offset;
     while (b < text.size() && blank(text[b])) ++b;  // a difference at a blank is shown in the next word
@@ -63,7 +65,8 @@ WordReading readWords(std::u16string_view text, LanguageId language, Gender gend
     if (key.refusedAt != kNoOffset) return refusedAt(text, key.refusedAt);
     if (key.letters.empty()) return refusedAt(text, text.size());
 
-    const int g = static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
+    const int g =
+        static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
     const Session& session = voc.sessions[g];
     WordReading reading;
     bool offered = false;

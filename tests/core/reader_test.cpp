@@ -23,19 +23,97 @@ constexpr std::int64_t kMax = 999'999'999'999'999;
 // Values where the words change shape: each step alone, with one or two, merged thousands of
 // millions, the fillers of myriads, the Indian steps, and the ends of the range.
 std::vector<std::int64_t> edgeValues() {
-    std::vector<std::int64_t> v = {0,       1,        2,         3,         5,         8,         10,         11,
-                                   12,      15,       16,        19,        20,        21,        22,         23,
-                                   30,      31,       39,        50,        76,        80,        81,         86,
-                                   90,      96,       99,        100,       101,       102,       110,        111,
-                                   121,     139,      200,       201,       300,       600,       999,        1000,
-                                   1001,    1005,     1010,      1100,      1200,      1999,      2000,       2001,
-                                   2021,    3000,     8000,      9999,      10000,     10001,     21000,      22000,
-                                   80000,   100000,   100001,    101000,    102000,    123456,    200000,     999999,
-                                   1000000, 1000001,  1000010,   1001000,   1001001,   2000000,   10000000,   10000100,
-                                   12345678, 21000000, 100000000, 100000001, 1000000000, 1000010000, 1001000000,
-                                   1500000000, 2003000000, 21000000000, 1000000000000, 1050000000000,
-                                   1001001001001, 8000000000000, 10000000000000, 11000000000000, 100000000000000,
-                                   123456789012345, kMax};
+    std::vector<std::int64_t> v = {0,
+                                   1,
+                                   2,
+                                   3,
+                                   5,
+                                   8,
+                                   10,
+                                   11,
+                                   12,
+                                   15,
+                                   16,
+                                   19,
+                                   20,
+                                   21,
+                                   22,
+                                   23,
+                                   30,
+                                   31,
+                                   39,
+                                   50,
+                                   76,
+                                   80,
+                                   81,
+                                   86,
+                                   90,
+                                   96,
+                                   99,
+                                   100,
+                                   101,
+                                   102,
+                                   110,
+                                   111,
+                                   121,
+                                   139,
+                                   200,
+                                   201,
+                                   300,
+                                   600,
+                                   999,
+                                   1000,
+                                   1001,
+                                   1005,
+                                   1010,
+                                   1100,
+                                   1200,
+                                   1999,
+                                   2000,
+                                   2001,
+                                   2021,
+                                   3000,
+                                   8000,
+                                   9999,
+                                   10000,
+                                   10001,
+                                   21000,
+                                   22000,
+                                   80000,
+                                   100000,
+                                   100001,
+                                   101000,
+                                   102000,
+                                   123456,
+                                   200000,
+                                   999999,
+                                   1000000,
+                                   1000001,
+                                   1000010,
+                                   1001000,
+                                   1001001,
+                                   2000000,
+                                   10000000,
+                                   10000100,
+                                   12345678,
+                                   21000000,
+                                   100000000,
+                                   100000001,
+                                   1000000000,
+                                   1000010000,
+                                   1001000000,
+                                   1500000000,
+                                   2003000000,
+                                   21000000000,
+                                   1000000000000,
+                                   1050000000000,
+                                   1001001001001,
+                                   8000000000000,
+                                   10000000000000,
+                                   11000000000000,
+                                   100000000000000,
+                                   123456789012345,
+                                   kMax};
     for (std::int64_t p = 10; p <= 100'000'000'000'000; p *= 10) v.insert(v.end(), {p - 1, p + 1, 2 * p, 3 * p});
     const std::size_t n = v.size();
     for (std::size_t i = 1; i < n; ++i) v.push_back(-v[i]);
@@ -72,8 +150,9 @@ TEST(ReadWords, RoundTripEveryLanguageAndGender) {
                 const WordReading r = readWords(words, id, gender);
                 if (r.ok && r.value == v) continue;
                 ADD_FAILURE() << "language " << l << " gender " << g << " value " << v << ": \"" << readable(words)
-                              << "\" read " << (r.ok ? "as " + std::to_string(r.value)
-                                                     : "no value, stops at " + std::to_string(r.errorOffset));
+                              << "\" read "
+                              << (r.ok ? "as " + std::to_string(r.value)
+                                       : "no value, stops at " + std::to_string(r.errorOffset));
                 if (++failures == 5) break;
             }
         }
@@ -109,17 +188,17 @@ TEST(ReadWords, ForgivesWhatAReaderWouldNotCallADifference) {
     const Forgiven cases[] = {
         {LanguageId::EnglishUS, Gender::Neuter, u"Two Thousand TWENTY-ONE", 2021},
         {LanguageId::EnglishUS, Gender::Neuter, u"  two \t thousand\u00A0\u00A0twenty-one  ", 2021},
-        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand twenty one", 2021},      // space for a hyphen
-        {LanguageId::EnglishUS, Gender::Neuter, u"two-thousand-twenty-one", 2021},      // hyphens for spaces
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand twenty one", 2021},  // space for a hyphen
+        {LanguageId::EnglishUS, Gender::Neuter, u"two-thousand-twenty-one", 2021},  // hyphens for spaces
         {LanguageId::EnglishUS, Gender::Neuter, u"minus five", -5},
-        {LanguageId::Spanish, Gender::Masculine, u"veintido\u0301s", 22},                // NFD
-        {LanguageId::Spanish, Gender::Masculine, u"UN MILLO\u0301N", 1'000'000},         // NFD and capitals
+        {LanguageId::Spanish, Gender::Masculine, u"veintido\u0301s", 22},         // NFD
+        {LanguageId::Spanish, Gender::Masculine, u"UN MILLO\u0301N", 1'000'000},  // NFD and capitals
         {LanguageId::Spanish, Gender::Masculine, u"UN MILLÓN", 1'000'000},
-        {LanguageId::Russian, Gender::Masculine, u"одна тысяча один", 1001},              // no stress marks
+        {LanguageId::Russian, Gender::Masculine, u"одна тысяча один", 1001},  // no stress marks
         {LanguageId::Russian, Gender::Masculine, u"ОДНА\u0301 ТЫ\u0301СЯЧА ОДИ\u0301Н", 1001},
         {LanguageId::Russian, Gender::Neuter, u"минус пять", -5},
-        {LanguageId::Hindi, Gender::Neuter, u"एक ह\u095Bार", 1000},                       // ज़ as one unit
-        {LanguageId::Hungarian, Gender::Neuter, u"ketto\u030B", 2},                       // ő as o and a mark
+        {LanguageId::Hindi, Gender::Neuter, u"एक ह\u095Bार", 1000},  // ज़ as one unit
+        {LanguageId::Hungarian, Gender::Neuter, u"ketto\u030B", 2},  // ő as o and a mark
         {LanguageId::German, Gender::Neuter, u"ZWEIHUNDERTEINS", 201},
         {LanguageId::Chinese, Gender::Neuter, u" 壹万零壹\u3000", 10001},
         {LanguageId::JapaneseRomaji, Gender::Neuter, u"Zyuu-Man", 100'000},
@@ -127,7 +206,8 @@ TEST(ReadWords, ForgivesWhatAReaderWouldNotCallADifference) {
     for (const Forgiven& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
         EXPECT_TRUE(r.ok && r.value == c.value)
-            << readable(c.text) << ": " << (r.ok ? std::to_string(r.value) : "stops at " + std::to_string(r.errorOffset));
+            << readable(c.text) << ": "
+            << (r.ok ? std::to_string(r.value) : "stops at " + std::to_string(r.errorOffset));
     }
 }
 
@@ -141,24 +221,24 @@ struct Refused {
 
 TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
     const Refused cases[] = {
-        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand zwanzig", 13, u"zwanzig"},   // another language
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand zwanzig", 13, u"zwanzig"},  // another language
         {LanguageId::EnglishUS, Gender::Neuter, u"zwei", 0, u"zwei"},
-        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand 21", 13, u"21"},             // digits
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand 21", 13, u"21"},  // digits
         {LanguageId::EnglishUS, Gender::Neuter, u"1234", 0, u"1234"},
-        {LanguageId::EnglishUS, Gender::Neuter, u"one thousand and one", 13, u"and"},       // not US English
-        {LanguageId::EnglishGB, Gender::Neuter, u"one hundred one", 12, u"one"},            // GB says "and"
+        {LanguageId::EnglishUS, Gender::Neuter, u"one thousand and one", 13, u"and"},  // not US English
+        {LanguageId::EnglishGB, Gender::Neuter, u"one hundred one", 12, u"one"},       // GB says "and"
         {LanguageId::EnglishUS, Gender::Neuter, u"one two", 4, u"two"},
         {LanguageId::EnglishUS, Gender::Neuter, u"two thousand thousand", 13, u"thousand"},
-        {LanguageId::EnglishUS, Gender::Neuter, u"minus", 5, u""},                          // ends too early
+        {LanguageId::EnglishUS, Gender::Neuter, u"minus", 5, u""},  // ends too early
         {LanguageId::EnglishUS, Gender::Neuter, u"", 0, u""},
         {LanguageId::EnglishUS, Gender::Neuter, u" \t ", 3, u""},
         {LanguageId::EnglishUS, Gender::Neuter, u"twenty-one\u0001", 10, u"twenty-one\u0001"},  // control character
-        {LanguageId::EnglishUS, Gender::Neuter, u"one \xD800 two", 4, u"\xD800"},              // lone surrogate
+        {LanguageId::EnglishUS, Gender::Neuter, u"one \xD800 two", 4, u"\xD800"},               // lone surrogate
         {LanguageId::EnglishUS, Gender::Neuter, u"one \xDC00", 4, u"\xDC00"},
         {LanguageId::EnglishUS, Gender::Neuter, u"one\ntwo", 3, u"one\ntwo"},
-        {LanguageId::Spanish, Gender::Feminine, u"veintiuno", 8, u"veintiuno"},             // the Masculine-Neuter form
+        {LanguageId::Spanish, Gender::Feminine, u"veintiuno", 8, u"veintiuno"},  // the Masculine-Neuter form
         {LanguageId::Russian, Gender::Neuter, u"one", 0, u"one"},
-        {LanguageId::Chinese, Gender::Neuter, u"壹仟零零伍", 2, u"壹仟零零伍"},                   // one filler, not two
+        {LanguageId::Chinese, Gender::Neuter, u"壹仟零零伍", 2, u"壹仟零零伍"},  // one filler, not two
     };
     for (const Refused& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
@@ -223,13 +303,14 @@ struct AmountCase {
 };
 
 TEST(ReadAmountWords, RoundTripEveryCountry) {
-    std::vector<AmountCase> amounts = {{false, 0, 0},       {false, 0, 1},         {false, 0, 50},      {false, 1, 0},
-                                       {false, 1, 1},       {false, 2, 2},         {false, 5, 5},       {false, 21, 21},
-                                       {false, 22, 22},     {false, 100, 10},      {false, 1000, 99},   {false, 1001, 1},
-                                       {false, 1'000'000, 0}, {false, 2'000'000, 5}, {false, 1'000'000'000, 0},
-                                       {true, 5, 0},        {true, 1234, 56},      {true, 0, 50},       {false, kMax, 99}};
+    std::vector<AmountCase> amounts = {
+        {false, 0, 0},     {false, 0, 1},    {false, 0, 50},        {false, 1, 0},         {false, 1, 1},
+        {false, 2, 2},     {false, 5, 5},    {false, 21, 21},       {false, 22, 22},       {false, 100, 10},
+        {false, 1000, 99}, {false, 1001, 1}, {false, 1'000'000, 0}, {false, 2'000'000, 5}, {false, 1'000'000'000, 0},
+        {true, 5, 0},      {true, 1234, 56}, {true, 0, 50},         {false, kMax, 99}};
     std::mt19937_64 random(2024);
-    for (const std::int64_t v : sampleValues(99, 12)) amounts.push_back({v < 0, v < 0 ? -v : v, static_cast<std::int32_t>(random() % 100)});
+    for (const std::int64_t v : sampleValues(99, 12))
+        amounts.push_back({v < 0, v < 0 ? -v : v, static_cast<std::int32_t>(random() % 100)});
     for (int country = 0; country < kCountryCount; ++country) {
         const std::int32_t perUnit = buildPais(country).subunitsPerUnit;
         int failures = 0;

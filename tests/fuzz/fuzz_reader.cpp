@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t at = in.byte() % (words.size() + 1);
         const std::u16string extra = in.rest();
         const vq::WordReading clean = vq::readWords(words, s.currentLanguage.languageId, s.currentGender);
-        if (!clean.ok || clean.value != value) vq::fuzz::fail();
+        // Another value only where the speller writes the same words for both (the core tests
+        // look for such pairs).
+        if (!clean.ok || (clean.value != value && vq::spellValue(s, clean.value) != words)) vq::fuzz::fail();
         words.insert(at, extra);
         checkReading(s, words);
     } else if (mode % 3 == 1) {
