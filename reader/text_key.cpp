@@ -16,6 +16,9 @@ enum class UnitClass : std::uint8_t { Letter, Blank, Hyphen, Mark, Refused };
 struct UnitTable {
     std::array<char16_t, 0x10000> lower{};
     std::array<UnitClass, 0x10000> kind{};
+    // 1: a letter the compared form keeps as it is; 2: a blank; 3: a hyphen. What the speller
+    // writes is mostly made of these, and is read in one quick pass.
+    std::array<std::uint8_t, 0x10000> plain{};
     UnitTable() {
         for (std::size_t c = 0; c < lower.size(); ++c) {
             lower[c] = static_cast<char16_t>(c);
@@ -30,6 +33,11 @@ struct UnitTable {
         for (char16_t c = 0x0300; c <= 0x036F; ++c) kind[c] = UnitClass::Mark;
         // Surrogates are looked at in pairs by the caller; one found alone is refused.
         for (std::size_t c = 0xD800; c <= 0xDFFF; ++c) kind[c] = UnitClass::Refused;
+        for (std::size_t c = 0; c < plain.size(); ++c) {
+            if (kind[c] == UnitClass::Letter && lower[c] == c && !(c >= 0x0958 && c <= 0x095F)) plain[c] = 1;
+            if (kind[c] == UnitClass::Blank) plain[c] = 2;
+            if (kind[c] == UnitClass::Hyphen) plain[c] = 3;
+        }
     }
 };
 
@@ -129,19 +137,30 @@ struct KeySink {
     }
 };
 
+// Writes through a pointer into room made beforehand: a unit of text gives at most two.
 struct UnitsSink {
-    std::u16string& out;
-    void letter(char16_t c, std::size_t) { out += c; }
-    void space(std::size_t) { out += u' '; }
-    void replaceLast(char16_t c) { out.back() = c; }
+    char16_t* out;
+    void letter(char16_t c, std::size_t) { *out++ = c; }
+    void space(std::size_t) { *out++ = u' '; }
+    void replaceLast(char16_t c) { out[-1] = c; }
 };
 
 struct LettersSink {
-    std::u16string& out;
-    void letter(char16_t c, std::size_t) { out += c; }
+    char16_t* out;
+    void letter(char16_t c, std::size_t) { *out++ = c; }
     void space(std::size_t) {}
-    void replaceLast(char16_t c) { out.back() = c; }
+    void replaceLast(char16_t c) { out[-1] = c; }
 };
+
+template <class Sink>
+std::size_t appendWith(std::u16string_view text, bool hyphenIsBlank, std::u16string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + 2 * text.size());
+    Sink sink{out.data() + start};
+    const std::size_t refused = normalize(text, hyphenIsBlank, sink);
+    out.resize(static_cast<std::size_t>(sink.out - out.data()));
+    return refused;
+}
 
 }  // namespace
 
@@ -155,13 +174,32 @@ void makeTextKey(std::u16string_view text, bool hyphenIsBlank, TextKey& key) {
 }
 
 void appendKeyUnits(std::u16string_view text, bool hyphenIsBlank, std::u16string& out) {
-    UnitsSink sink{out};
-    normalize(text, hyphenIsBlank, sink);
+    appendWith<UnitsSink>(text, hyphenIsBlank, out);
 }
 
-void appendKeyLetters(std::u16string_view text, bool hyphenIsBlank, std::u16string& out) {
-    LettersSink sink{out};
-    normalize(text, hyphenIsBlank, sink);
+std::size_t appendKeyLetters(std::u16string_view text, bool hyphenIsBlank, std::u16string& out) {
+    // Text of lowercase letters and blanks alone, with no mark to compose: the letters as they are.
+    const UnitTable& t = units();
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    char16_t* o = out.data() + start;
+    // Without a branch per unit: every unit is written, and the end moves past letters only.
+    const unsigned hyphenKind = hyphenIsBlank ? 2 : 0;
+    unsigned refused = 0;
+    for (const char16_t c : text) {
+        unsigned kind = t.plain[c];
+        kind = kind == 3 ? hyphenKind : kind;
+        *o = c;
+        o += kind & 1;
+        refused |= kind == 0;
+    }
+    const bool plain = refused == 0;
+    if (plain) {
+        out.resize(static_cast<std::size_t>(o - out.data()));
+        return kNoOffset;
+    }
+    out.resize(start);
+    return appendWith<LettersSink>(text, hyphenIsBlank, out);
 }
 
 }  // namespace vq::reader_detail

@@ -30,7 +30,8 @@ void makeTextKey(std::u16string_view text, bool hyphenIsBlank, TextKey& key);
 // The compared form alone (no origins), appended to out; for the words the speller writes.
 void appendKeyUnits(std::u16string_view text, bool hyphenIsBlank, std::u16string& out);
 
-// The compared form without its spaces, appended to out.
-void appendKeyLetters(std::u16string_view text, bool hyphenIsBlank, std::u16string& out);
+// The compared form without its spaces, appended to out. Returns the offset of the first unit no
+// reader would accept, where it stops (kNoOffset when there is none).
+std::size_t appendKeyLetters(std::u16string_view text, bool hyphenIsBlank, std::u16string& out);
 
 }  // namespace vq::reader_detail

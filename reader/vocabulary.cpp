@@ -9,69 +9,87 @@
 
 namespace vq::reader_detail {
 
-PieceTrie::PieceTrie() {
-    keys_.assign(1 << 12, kEmpty);
-    children_.assign(keys_.size(), 0);
-    mask_ = keys_.size() - 1;
-    shift_ = 64 - 12;
-}
-
-void PieceTrie::grow() {
-    std::vector<std::uint64_t> oldKeys = std::move(keys_);
-    std::vector<std::uint32_t> oldChildren = std::move(children_);
-    keys_.assign(oldKeys.size() * 2, kEmpty);
-    children_.assign(keys_.size(), 0);
-    mask_ = keys_.size() - 1;
-    --shift_;
-    for (std::size_t i = 0; i < oldKeys.size(); ++i) {
-        if (oldKeys[i] == kEmpty) continue;
-        std::size_t j = slot(oldKeys[i]);
-        while (keys_[j] != kEmpty) j = (j + 1) & mask_;
-        keys_[j] = oldKeys[i];
-        children_[j] = oldChildren[i];
-    }
-}
-
-void PieceTrie::insert(std::u16string_view letters, Piece piece) {
-    if (letters.empty()) return;
-    std::uint32_t node = 0;
-    for (char16_t c : letters) {
-        const std::uint64_t key = (static_cast<std::uint64_t>(node) << 16) | c;
-        std::size_t i = slot(key);
-        while (keys_[i] != kEmpty && keys_[i] != key) i = (i + 1) & mask_;
-        if (keys_[i] == key) {
-            node = children_[i];
-            continue;
-        }
-        keys_[i] = key;
-        children_[i] = nodeCount_++;
-        node = children_[i];
-        if (++used_ * 2 > keys_.size()) grow();
-    }
-    pending_.emplace_back(node, piece);
+void PieceTrie::insert(std::u16string_view letters, Piece piece, int rank) {
+    if (!letters.empty()) pending_.push_back({std::u16string(letters), piece, rank});
 }
 
 void PieceTrie::finish() {
-    std::sort(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        const Piece& x = a.second;
-        const Piece& y = b.second;
+    // By letters, then by meaning; of a piece learnt twice the better rank is kept.
+    std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+        if (a.letters != b.letters) return a.letters < b.letters;
+        const Piece& x = a.piece;
+        const Piece& y = b.piece;
         if (x.kind != y.kind) return x.kind < y.kind;
         if (x.step != y.step) return x.step < y.step;
-        return x.count < y.count;
+        if (x.count != y.count) return x.count < y.count;
+        return a.rank < b.rank;
     });
-    pending_.erase(std::unique(pending_.begin(), pending_.end()), pending_.end());
-    pieceBegin_.assign(static_cast<std::size_t>(nodeCount_) + 1, 0);
+    pending_.erase(
+        std::unique(pending_.begin(), pending_.end(),
+                    [](const Pending& a, const Pending& b) { return a.letters == b.letters && a.piece == b.piece; }),
+        pending_.end());
+    nodes_.clear();
+    built_.clear();
     pieces_.clear();
-    pieces_.reserve(pending_.size());
-    std::size_t p = 0;
-    for (std::uint32_t node = 0; node < nodeCount_; ++node) {
-        pieceBegin_[node] = static_cast<std::uint32_t>(pieces_.size());
-        while (p < pending_.size() && pending_[p].first == node) pieces_.push_back(pending_[p++].second);
-    }
-    pieceBegin_[nodeCount_] = static_cast<std::uint32_t>(pieces_.size());
+    labels_.clear();
+    build(0, pending_.size(), 0);
     pending_.clear();
     pending_.shrink_to_fit();
+
+    std::size_t size = 16;
+    shift_ = 64 - 4;
+    while (size < 2 * built_.size()) {
+        size *= 2;
+        --shift_;
+    }
+    edges_.assign(size, Edge{});
+    mask_ = size - 1;
+    for (Edge& e : built_) {
+        if (nodes_[e.child].pieceCount != 0) e.child |= kHasPieces;
+        std::size_t i = slot(e.from, e.first);
+        while (edges_[i].from != kNone) i = (i + 1) & mask_;
+        edges_[i] = e;
+    }
+    built_.clear();
+    built_.shrink_to_fit();
+}
+
+// The node for pending_[lo, hi), whose letters share their first `depth`; its pieces are those
+// with no more letters (sorted first), rank 0 before rank 1; its edges one per next letter,
+// labelled with all the letters the entries past that edge share. The labels are laid down
+// depth first, so a walk reads them from one stretch of memory.
+std::uint32_t PieceTrie::build(std::size_t lo, std::size_t hi, std::size_t depth) {
+    const auto id = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.emplace_back();
+    Node node;
+    node.pieceBegin = static_cast<std::uint32_t>(pieces_.size());
+    std::size_t p = lo;
+    for (int rank = 0; rank < 2; ++rank)
+        for (std::size_t q = lo; q < hi && pending_[q].letters.size() == depth; ++q)
+            if (pending_[q].rank == rank) pieces_.push_back(pending_[q].piece);
+    while (p < hi && pending_[p].letters.size() == depth) ++p;
+    node.pieceCount = static_cast<std::uint32_t>(pieces_.size() - node.pieceBegin);
+    nodes_[id] = node;
+
+    for (std::size_t g = p; g < hi;) {
+        const char16_t c = pending_[g].letters[depth];
+        std::size_t e = g;
+        while (e < hi && pending_[e].letters[depth] == c) ++e;
+        const std::u16string& a = pending_[g].letters;
+        const std::u16string& b = pending_[e - 1].letters;
+        std::size_t shared = depth + 1;
+        while (shared < a.size() && shared < b.size() && a[shared] == b[shared]) ++shared;
+        Edge edge;
+        edge.from = id;
+        edge.first = c;
+        edge.labelLength = static_cast<std::uint16_t>(shared - depth);
+        edge.labelBegin = static_cast<std::uint32_t>(labels_.size());
+        labels_.append(a, depth, shared - depth);
+        edge.child = build(g, e, shared);
+        built_.push_back(edge);
+        g = e;
+    }
+    return id;
 }
 
 namespace {
@@ -186,12 +204,13 @@ class Learner {
                         const std::u16string both = letters(g, q * steps[i].value + steps[j].value);
                         for (const std::u16string& tail : formsOfOne[j])
                             if (!tail.empty() && both.size() > tail.size() && both.ends_with(tail))
-                                voc_.trie.insert(std::u16string_view(both).substr(0, both.size() - tail.size()), piece);
+                                voc_.trie.insert(std::u16string_view(both).substr(0, both.size() - tail.size()), piece,
+                                                 1);
                         // And what it shares with the words before two of the smaller step, where
                         // one of it is said differently after a larger step (Portuguese "mil um
                         // milhões" beside "um milhar de milhões").
                         const std::u16string two = letters(g, q * steps[i].value + 2 * steps[j].value);
-                        voc_.trie.insert(std::u16string_view(both).substr(0, commonPrefix(both, two)), piece);
+                        voc_.trie.insert(std::u16string_view(both).substr(0, commonPrefix(both, two)), piece, 1);
                     }
                 }
             }

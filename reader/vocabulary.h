@@ -31,44 +31,85 @@ struct Piece {
     friend bool operator==(const Piece&, const Piece&) = default;
 };
 
-// A letter trie over the pieces' texts; a node may stand for several pieces.
+// The pieces' letters in a trie whose single-child chains are merged into labelled edges: a walk
+// costs one hash lookup per branch and a compare of the label's letters, not a lookup per
+// letter. A node may stand for several pieces.
 class PieceTrie {
   public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-    PieceTrie();
-    void insert(std::u16string_view letters, Piece piece);
-    void finish();  // after the last insert: gathers each node's pieces
+    // rank 0 for the pieces read first at a node (a count alone or after a larger step), 1 for
+    // those tried after them (a count written short before a smaller step).
+    void insert(std::u16string_view letters, Piece piece, int rank = 0);
+    void finish();  // after the last insert: builds the trie
 
-    std::uint32_t child(std::uint32_t node, char16_t c) const {
-        const std::uint64_t key = (static_cast<std::uint64_t>(node) << 16) | c;
-        for (std::size_t i = slot(key);; i = (i + 1) & mask_) {
-            if (keys_[i] == key) return children_[i];
-            if (keys_[i] == kEmpty) return kNone;
+    // Calls found(node, end) for each node with pieces on the path that letters[from...] spell,
+    // the shortest first, while found returns true.
+    template <class Found>
+    void walk(std::u16string_view letters, std::size_t from, Found&& found) const {
+        std::uint32_t node = 0;
+        std::size_t i = from;
+        const std::size_t size = letters.size();
+        const char16_t* text = letters.data();
+        while (i < size) {
+            const Edge* edge = find(node, text[i]);
+            if (edge == nullptr) return;
+            const std::size_t length = edge->labelLength;
+            if (size - i < length) return;
+            const char16_t* label = labels_.data() + edge->labelBegin;
+            for (std::size_t k = 1; k < length; ++k)
+                if (label[k] != text[i + k]) return;
+            i += length;
+            node = edge->child & ~kHasPieces;
+            if ((edge->child & kHasPieces) != 0 && !found(node, i)) return;
         }
     }
     std::span<const Piece> pieces(std::uint32_t node) const {
-        return {pieces_.data() + pieceBegin_[node], pieceBegin_[node + 1] - pieceBegin_[node]};
+        return {pieces_.data() + nodes_[node].pieceBegin, nodes_[node].pieceCount};
     }
-    bool hasPieces(std::uint32_t node) const { return pieceBegin_[node + 1] != pieceBegin_[node]; }
-    std::size_t nodeCount() const { return nodeCount_; }
+    std::size_t nodeCount() const { return nodes_.size(); }
 
   private:
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
-    std::size_t slot(std::uint64_t key) const {
+    static constexpr std::uint32_t kHasPieces = 0x80000000;
+    struct Node {
+        std::uint32_t pieceBegin = 0;
+        std::uint32_t pieceCount = 0;
+    };
+    // An edge, kept in the hash table under the node it leaves and its first letter, so that a
+    // step along the walk reads one slot and then the label.
+    struct Edge {
+        std::uint32_t from = kNone;  // kNone: a free slot
+        char16_t first = 0;
+        std::uint16_t labelLength = 0;
+        std::uint32_t labelBegin = 0;  // in labels_, the first letter included
+        std::uint32_t child = 0;       // with kHasPieces set when the child stands for pieces
+    };
+    struct Pending {
+        std::u16string letters;
+        Piece piece;
+        int rank;
+    };
+    std::size_t slot(std::uint32_t node, char16_t c) const {
+        const std::uint64_t key = static_cast<std::uint64_t>(node) << 16 | c;
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
-    void grow();
+    const Edge* find(std::uint32_t node, char16_t c) const {
+        for (std::size_t i = slot(node, c);; i = (i + 1) & mask_) {
+            const Edge& e = edges_[i];
+            if (e.from == node && e.first == c) return &e;
+            if (e.from == kNone) return nullptr;
+        }
+    }
+    std::uint32_t build(std::size_t lo, std::size_t hi, std::size_t depth);
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint32_t> children_;
+    std::vector<Pending> pending_;
+    std::vector<Node> nodes_;
+    std::vector<Edge> built_;  // while building: the edges in the order made
+    std::vector<Edge> edges_;  // open addressing on (from, first)
     std::size_t mask_ = 0;
-    int shift_ = 0;
-    std::size_t used_ = 0;
-    std::uint32_t nodeCount_ = 1;
-    std::vector<std::pair<std::uint32_t, Piece>> pending_;
-    std::vector<std::uint32_t> pieceBegin_;
+    int shift_ = 64;
     std::vector<Piece> pieces_;
+    std::u16string labels_;
 };
 
 struct Vocabulary {
@@ -104,7 +145,10 @@ class PieceSearch {
         : voc_(voc), letters_(letters), wholeText_(wholeText), allowMinusZero_(allowMinusZero), offer_(offer) {}
 
     SearchResult run(std::size_t from) {
-        dead_.assign(letters_.size() + 1, 0);
+        // One buffer per thread: a search runs to its end before the next starts.
+        thread_local std::vector<std::uint8_t> dead;
+        dead.assign(letters_.size() + 1, 0);
+        dead_ = dead.data();
         result_.furthest = from;
         visit(from, 0, 0, false, Phase::Start);
         return result_;
@@ -131,16 +175,11 @@ class PieceSearch {
         std::uint32_t nodes[kMaxMatches];
         std::size_t ends[kMaxMatches];
         std::size_t found = 0;
-        std::uint32_t node = 0;
-        std::size_t i = pos;
-        for (; i < letters_.size() && found < kMaxMatches; ++i) {
-            node = voc_.trie.child(node, letters_[i]);
-            if (node == PieceTrie::kNone) break;
-            if (voc_.trie.hasPieces(node)) {
-                nodes[found] = node;
-                ends[found++] = i + 1;
-            }
-        }
+        voc_.trie.walk(letters_, pos, [&](std::uint32_t node, std::size_t end) {
+            nodes[found] = node;
+            ends[found++] = end;
+            return found < kMaxMatches;
+        });
 
         Outcome outcome = Outcome::Nothing;
         const auto note = [&](Outcome o) {
@@ -184,7 +223,7 @@ class PieceSearch {
     bool allowMinusZero_;
     OfferFn& offer_;
     int budget_ = kVisitBudget;
-    std::vector<std::uint8_t> dead_;  // per letter, a bit per smallest step still allowed: no split from here
+    std::uint8_t* dead_ = nullptr;  // per letter, a bit per smallest step still allowed: no split from here
     SearchResult result_;
 };
 

@@ -1,5 +1,7 @@
 #include "reader/word_reader.h"
 
+#include <cstring>
+
 #include "engine/speller.h"
 #include "reader/reading_parts.h"
 #include "reader/text_key.h"
@@ -59,39 +61,57 @@ WordReading refusedAt(std::u16string_view text, std::size_t offset) {
 
 WordReading readWords(std::u16string_view text, LanguageId language, Gender gender) {
     const Vocabulary& voc = vocabulary(language);
+    thread_local std::u16string letters, spelled, spelledKey;
     thread_local TextKey key;
-    thread_local std::u16string spelled, spelledKey;
-    makeTextKey(text, voc.hyphenIsBlank, key);
-    if (key.refusedAt != kNoOffset) return refusedAt(text, key.refusedAt);
-    if (key.letters.empty()) return refusedAt(text, text.size());
+    letters.clear();
+    const std::size_t refused = appendKeyLetters(text, voc.hyphenIsBlank, letters);
+    if (refused != kNoOffset) return refusedAt(text, refused);
+    if (letters.empty()) return refusedAt(text, text.size());
 
     const int g =
         static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
     const Session& session = voc.sessions[g];
     WordReading reading;
     bool offered = false;
+    // First each value offered is spelled and compared with the text as it stands: words as the
+    // speller writes them agree at once, with no compared form made of either.
+    std::int64_t values[kMostChecks];
     int checks = 0;
-    std::size_t agreed = 0;  // the most key units any offered value's words shared with the text
     auto check = [&](const Offer& offer) {
         offered = true;
         if (offer.magnitude > kLargestSpelled) return false;
         const std::int64_t value = offer.negative ? -offer.magnitude : offer.magnitude;
         spelled.clear();
         appendSpelledValue(session, value, spelled);
-        spelledKey.clear();
-        appendKeyUnits(spelled, voc.hyphenIsBlank, spelledKey);
-        if (spelledKey == key.units) {
+        if (spelled.size() == text.size() &&
+            std::memcmp(spelled.data(), text.data(), text.size() * sizeof(char16_t)) == 0) {
             reading.ok = true;
             reading.value = value;
             return true;
         }
-        const std::size_t common = commonLength(spelledKey, key.units);
-        if (common > agreed) agreed = common;
+        values[checks] = value;
         return ++checks >= kMostChecks;
     };
-    PieceSearch search(voc, key.letters, true, false, check);
+    PieceSearch search(voc, letters, true, false, check);
     const SearchResult result = search.run(0);
     if (reading.ok) return reading;
+
+    // Then the same values compared in the compared form, which forgives case, blanks, marks.
+    makeTextKey(text, voc.hyphenIsBlank, key);
+    std::size_t agreed = 0;  // the most key units any offered value's words shared with the text
+    for (int i = 0; i < checks; ++i) {
+        spelled.clear();
+        appendSpelledValue(session, values[i], spelled);
+        spelledKey.clear();
+        appendKeyUnits(spelled, voc.hyphenIsBlank, spelledKey);
+        if (spelledKey == key.units) {
+            reading.ok = true;
+            reading.value = values[i];
+            return reading;
+        }
+        const std::size_t common = commonLength(spelledKey, key.units);
+        if (common > agreed) agreed = common;
+    }
     if (offered) return refusedAt(text, keyOffset(key, agreed, text.size()));
     return refusedAt(text, letterOffset(key, result.furthest, text.size()));
 }
