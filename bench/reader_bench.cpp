@@ -1,6 +1,8 @@
 // readWords over the words of a fixed, seeded mix of numbers, beside the cost of spelling the same
 // numbers and beside ICU's rule-based parse (lenient) of its own spell-out of the same numbers, in
-// the same run. One iteration reads one number. Ends with a table of ns per number and the ratios.
+// the same run; and readAmountWords over amounts of a few countries beside the cost of writing
+// their words. One iteration reads one number or amount. Ends with tables of ns per item and the
+// ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "currency/countries.h"
 #include "engine/engine.h"
+#include "reader/amount_reader.h"
 #include "reader/word_reader.h"
 
 #ifdef VELQUORANT_WITH_ICU
@@ -117,6 +121,64 @@ void spellVelquorant(benchmark::State& state, vq::LanguageId id) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Amounts of a few countries: the mix's values as whole units (an amount of no units is never
+// negative: the speller writes it as plain zero), with subunits the value chooses.
+struct Country {
+    const char* name;
+    int index;
+};
+
+const Country kCountries[] = {{"UnitedStates", 95}, {"Germany", 37}, {"Spain", 83},     {"Russia", 74},
+                              {"India", 46},        {"China", 20},   {"JapanKanji", 52}};
+
+struct Amount {
+    bool negative;
+    std::int64_t units;
+    std::int32_t subunits;
+};
+
+std::vector<Amount> amountMix(int country) {
+    const std::int32_t perUnit = vq::buildPais(country).subunitsPerUnit;
+    std::vector<Amount> amounts;
+    for (std::int64_t v : numberMix()) {
+        const std::int64_t units = v < 0 ? -v : v;
+        amounts.push_back({v < 0 && units != 0, units, static_cast<std::int32_t>((units * 7 + 3) % perUnit)});
+    }
+    return amounts;
+}
+
+void readAmount(benchmark::State& state, int country) {
+    const std::vector<Amount> amounts = amountMix(country);
+    std::vector<std::u16string> words;
+    for (const Amount& a : amounts) words.push_back(vq::amountWords(country, a.negative, a.units, a.subunits));
+    vq::readAmountWords(words[0], country);  // learns the language and the country outside the timing
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const vq::AmountReading r = vq::readAmountWords(words[i], country);
+        const Amount& a = amounts[i];
+        if (!r.ok || r.negative != a.negative || r.units != a.units || r.subunits != a.subunits) {
+            state.SkipWithError("amount words read back wrong");
+            return;
+        }
+        benchmark::DoNotOptimize(r.units);
+        if (++i == words.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The cost of writing the same amounts' words.
+void spellAmount(benchmark::State& state, int country) {
+    const std::vector<Amount> amounts = amountMix(country);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Amount& a = amounts[i];
+        const std::u16string words = vq::amountWords(country, a.negative, a.units, a.subunits);
+        benchmark::DoNotOptimize(words.data());
+        if (++i == amounts.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 #ifdef VELQUORANT_WITH_ICU
 void parseIcu(benchmark::State& state, const Language& language) {
     UErrorCode status = U_ZERO_ERROR;
@@ -174,6 +236,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("icuParse/") + l.name).c_str(), parseIcu, l);
 #endif
     }
+    for (const Country& c : kCountries) {
+        benchmark::RegisterBenchmark((std::string("readAmountWords/") + c.name).c_str(), readAmount, c.index);
+        benchmark::RegisterBenchmark((std::string("amountWords/") + c.name).c_str(), spellAmount, c.index);
+    }
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -190,6 +256,13 @@ int main(int argc, char** argv) {
         if (read < 0) continue;
         std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %11.2f\n", l.name, read, spell, icu, icu > 0 ? icu / read : 0.0,
                     spell > 0 ? read / spell : 0.0);
+    }
+    std::printf("\n%-12s %10s %10s %11s\n", "country", "read", "spell", "read/spell");
+    for (const Country& c : kCountries) {
+        const double read = figure(std::string("readAmountWords/") + c.name);
+        const double spell = figure(std::string("amountWords/") + c.name);
+        if (read < 0) continue;
+        std::printf("%-12s %10.1f %10.1f %11.2f\n", c.name, read, spell, spell > 0 ? read / spell : 0.0);
     }
     benchmark::Shutdown();
     return 0;

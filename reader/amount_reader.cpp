@@ -1,8 +1,10 @@
 #include "reader/amount_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "currency/amount.h"
@@ -57,6 +59,44 @@ std::u16string wordsLine(Session& s, bool negative, std::int64_t units, std::int
     return cut == std::u16string::npos ? std::u16string() : both.substr(cut + 2);
 }
 
+// The letters of the subunit words for each count, as they follow one unit, and what the words
+// for no subunit say past the same point (the Chinese "整", nothing in most languages): learnt
+// once per country from the amount speller, so that subunits not written as a count (the Chinese
+// jiao and fen) are found with one lookup rather than by spelling every count, and the subunit
+// words of an amount are found with no more spelled than the words for no subunit.
+struct SubunitTails {
+    std::unordered_map<std::u16string, std::int32_t> count;
+    std::u16string none;
+};
+
+// Where the subunit words start: past what the words for no subunit and for one share.
+std::size_t subunitStart(Session& s, bool hyphen, bool negative, std::int64_t units, std::u16string_view none) {
+    std::u16string one;
+    appendKeyLetters(wordsLine(s, negative, units, 1), hyphen, one);
+    return commonLength(none, one);
+}
+
+const SubunitTails& subunitTails(int countryIndex, bool hyphen) {
+    static std::once_flag once[kCountryCount];
+    static std::unique_ptr<SubunitTails> learnt[kCountryCount];
+    const int i = isValidCountry(countryIndex) ? countryIndex : kDefaultCountry;
+    std::call_once(once[i], [i, hyphen] {
+        Session s = countrySession(i);
+        auto tails = std::make_unique<SubunitTails>();
+        std::u16string none, letters;
+        appendKeyLetters(wordsLine(s, false, 1, 0), hyphen, none);
+        const std::size_t from = subunitStart(s, hyphen, false, 1, none);
+        tails->none = none.substr(from);
+        for (std::int32_t c = 1; c < s.currentCurrency.subunitsPerUnit; ++c) {
+            letters.clear();
+            appendKeyLetters(wordsLine(s, false, 1, c), hyphen, letters);
+            if (letters.size() >= from) tails->count.emplace(letters.substr(from), c);
+        }
+        learnt[i] = std::move(tails);
+    });
+    return *learnt[i];
+}
+
 template <class Keep>
 std::vector<Offer> offersOf(const Vocabulary& voc, std::u16string_view letters, std::size_t from, std::size_t& furthest,
                             Keep keep) {
@@ -89,55 +129,81 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
     const Vocabulary& voc = vocabulary(s.currentLanguage.languageId);
     const bool hyphen = voc.hyphenIsBlank;
     const std::int32_t perUnit = s.currentCurrency.subunitsPerUnit;
-    TextKey key;
-    makeTextKey(text, hyphen, key);
+    thread_local TextKey key;
+    thread_local std::u16string letters;
+    letters.clear();
+    const std::size_t refused = appendKeyLetters(text, hyphen, letters);
     AmountReading reading;
     const auto refuse = [&](std::size_t offset) {
         reading.errorOffset = offset;
         reading.errorWord = wordAt(text, offset);
         return reading;
     };
-    if (key.refusedAt != kNoOffset) return refuse(key.refusedAt);
-    if (key.letters.empty()) return refuse(text.size());
+    if (refused != kNoOffset) return refuse(refused);
+    if (letters.empty()) return refuse(text.size());
 
     std::size_t agreed = 0;
     std::size_t furthest = 0;
-    // Spells the amount and compares it with the text; keeps the longest agreement.
+    struct Amount {
+        bool negative;
+        std::int64_t units;
+        std::int32_t subunits;
+    };
+    const auto accept = [&](const Amount& a) {
+        reading.ok = true;
+        reading.negative = a.negative;
+        reading.units = a.units;
+        reading.subunits = a.subunits;
+        return reading;
+    };
+    // First each amount is spelled and compared with the text as it stands: words as the amount
+    // speller writes them agree at once. The others are kept for a second look.
+    std::vector<Amount> tried;
+    std::u16string line;
     const auto matches = [&](bool negative, std::int64_t units, std::int32_t subunits) {
-        std::u16string lineKey;
-        appendKeyUnits(wordsLine(s, negative, units, subunits), hyphen, lineKey);
-        if (lineKey == key.units) {
-            reading.ok = true;
-            reading.negative = negative;
-            reading.units = units;
-            reading.subunits = subunits;
+        line = wordsLine(s, negative, units, subunits);
+        if (line.size() == text.size() && std::memcmp(line.data(), text.data(), text.size() * sizeof(char16_t)) == 0) {
+            accept({negative, units, subunits});
             return true;
         }
-        const std::size_t common = commonLength(lineKey, key.units);
-        if (common > agreed) agreed = common;
+        tried.push_back({negative, units, subunits});
         return false;
     };
 
+    const SubunitTails& tails = subunitTails(countryIndex, hyphen);
     const std::vector<Offer> wholes =
-        offersOf(voc, key.letters, 0, furthest, [](const Offer& o) { return o.magnitude <= kLargestSpelled; });
+        offersOf(voc, letters, 0, furthest, [](const Offer& o) { return o.magnitude <= kLargestSpelled; });
+    std::u16string none;
     for (const Offer& whole : wholes) {
         if (whole.end > furthest) furthest = whole.end;
         if (matches(whole.negative, whole.magnitude, 0)) return reading;
-        // The subunit words start where the words for no subunit and for one part.
-        std::u16string none, one;
-        appendKeyLetters(wordsLine(s, whole.negative, whole.magnitude, 0), hyphen, none);
-        appendKeyLetters(wordsLine(s, whole.negative, whole.magnitude, 1), hyphen, one);
-        const std::size_t from = commonLength(none, one);
-        if (commonLength(none, key.letters) < from) continue;  // the unit words differ already
+        none.clear();
+        appendKeyLetters(line, hyphen, none);
+        const std::size_t from = none.ends_with(tails.none)
+                                     ? none.size() - tails.none.size()
+                                     : subunitStart(s, hyphen, whole.negative, whole.magnitude, none);
+        if (commonLength(none, letters) < from) continue;  // the unit words differ already
         if (from > furthest) furthest = from;
-        const std::vector<Offer> parts = offersOf(voc, key.letters, from, furthest, [&](const Offer& o) {
+        // The subunit words as learnt for the country.
+        const auto tail = tails.count.find(letters.substr(from));
+        if (tail != tails.count.end() && matches(whole.negative, whole.magnitude, tail->second)) return reading;
+        // And the counts the search finds there, for words that follow the units differently.
+        const std::vector<Offer> parts = offersOf(voc, letters, from, furthest, [&](const Offer& o) {
             return !o.negative && o.magnitude > 0 && o.magnitude < perUnit;
         });
         for (const Offer& part : parts)
             if (matches(whole.negative, whole.magnitude, static_cast<std::int32_t>(part.magnitude))) return reading;
-        // Subunits not written as a count (the Chinese jiao and fen): every count, once.
-        for (std::int32_t c = 1; c < perUnit; ++c)
-            if (matches(whole.negative, whole.magnitude, c)) return reading;
+    }
+
+    // Then the same amounts compared in the compared form, which forgives case, blanks, marks.
+    makeTextKey(text, hyphen, key);
+    std::u16string lineKey;
+    for (const Amount& a : tried) {
+        lineKey.clear();
+        appendKeyUnits(wordsLine(s, a.negative, a.units, a.subunits), hyphen, lineKey);
+        if (lineKey == key.units) return accept(a);
+        const std::size_t common = commonLength(lineKey, key.units);
+        if (common > agreed) agreed = common;
     }
     if (agreed > 0 || !wholes.empty()) return refuse(keyOffset(key, agreed, text.size()));
     return refuse(letterOffset(key, furthest, text.size()));
