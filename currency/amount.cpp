@@ -1,5 +1,6 @@
 #include "currency/amount.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/integer_request.h"
@@ -19,15 +20,6 @@ void join(std::u16string& line, std::u16string_view piece) {
     line += piece;
 }
 
-// The Russian choice among three forms by the last two digits.
-int russianForm(std::int64_t n) {
-    if (n <= 1) return 0;
-    const std::int64_t u = n % 10, t = (n % 100) / 10;
-    if (t != 1 && u == 1) return 0;
-    if (t == 1 || u < 2 || u > 4) return 2;
-    return 1;
-}
-
 // The subunit count the decimals stand for: only plain digits count; anything else is no count.
 std::int32_t subunitCount(std::u16string_view decimals) {
     if (decimals.empty()) return 0;
@@ -39,27 +31,53 @@ std::int32_t subunitCount(std::u16string_view decimals) {
     return n;
 }
 
-std::u16string_view joiningWord(const Session& s) {
-    switch (s.currentCurrency.languageId) {
+// The joining word between whole millions and the unit word: " de", " di", or for French and
+// Catalan " d'" before a vowel or h ("un million d'euros"). Nothing in the other languages.
+std::u16string_view joiningWord(LanguageId language, std::u16string_view unitWord) {
+    switch (language) {
         case LanguageId::Spanish:
         case LanguageId::PortugueseBr:
         case LanguageId::PortuguesePt: return u" de";
         case LanguageId::Italian: return u" di";
-        case LanguageId::French: return s.currentCurrency.countryIndex == 35 ? u" d'" : u" de";
+        case LanguageId::French:
+        case LanguageId::Catalan: {
+            static constexpr std::u16string_view kElided = u"aeiouhàáâäèéêëìíîïòóôöùúûüAEIOUHÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜ";
+            if (!unitWord.empty() && unitWord.front() == u' ') unitWord.remove_prefix(1);
+            return !unitWord.empty() && kElided.find(unitWord.front()) != std::u16string_view::npos ? u" d'" : u" de";
+        }
         default: return {};
     }
+}
+
+// Zero takes the singular in French, Hindi and Brazilian Portuguese ("zéro euro", "zero real")
+// and the plural elsewhere ("zero dollars").
+bool zeroIsSingular(LanguageId language) {
+    return language == LanguageId::French || language == LanguageId::Hindi || language == LanguageId::PortugueseBr;
+}
+
+// The unit or subunit word for a count, by the language's plural rule. Russian and Serbian choose
+// among three forms by the last two digits; the others take the singular for one (and for zero
+// where zero is singular).
+std::u16string_view countedWord(LanguageId language, std::uint64_t count, std::u16string_view singular,
+                                std::u16string_view few, std::u16string_view plural) {
+    if (language == LanguageId::Serbian) {
+        const int form = countedForm(static_cast<std::int64_t>(count % 100));
+        return form == 0 ? singular : form == 1 ? few : plural;
+    }
+    if (count == 1 || (count == 0 && zeroIsSingular(language))) return singular;
+    return plural;
 }
 
 }  // namespace
 
 std::u16string_view rubleWord(std::int64_t count) {
     static constexpr std::u16string_view kForms[3] = {u" рубль", u" рубля\u0301", u" рубле\u0301й"};
-    return kForms[russianForm(count)];
+    return kForms[countedForm(count < 0 ? -(count % 100) : count)];
 }
 
 std::u16string_view kopeckWord(std::int64_t count) {
     static constexpr std::u16string_view kForms[3] = {u" копейка", u" копейки", u" копеек"};
-    return kForms[russianForm(count)];
+    return kForms[countedForm(count < 0 ? -(count % 100) : count)];
 }
 
 std::u16string spellChineseFraction(const Session& s, std::u16string_view countText) {
@@ -116,39 +134,57 @@ std::u16string spellAmount(Session& s, std::u16string_view amount) {
         s.statusText.clear();
     result += u"\r\n";
 
+    const std::int32_t count = hasDecimals ? subunitCount(decimals) : 0;
+    const LanguageId language = s.currentLanguage.languageId;
+    const bool negative = integerPart.starts_with(u'-');
+
     // The unit word and the joining word agree with the value that is spelled, which may come
     // from an exponent ("1e6") or lie beyond the spelled range.
-    std::u16string line = spellInteger(s, integerPart);
-    std::int64_t v = reading.value;
-    if (reading.outOfRange)
-        v = integerPart.starts_with(u'-') ? std::numeric_limits<std::int64_t>::min()
-                                          : std::numeric_limits<std::int64_t>::max();
-    const bool wholeMillions = v != 0 && v % kMillion == 0 && !reading.outOfRange;
-    if (wholeMillions) join(line, joiningWord(s));
-    if (s.currentLanguage.languageId == LanguageId::Russian)
-        join(line, rubleWord(v));
-    else if (v > 1)
-        join(line, wholeMillions && country.countryIndex == 35 ? u"euros" : country.unitPlural.view());
+    std::u16string line;
+    if (negative && reading.value == 0 && count != 0 && !reading.outOfRange) {
+        // Below one unit the minus is still said: "minus zero dollars and fifty cents".
+        line = s.currentLanguage.minusWord.view();
+        if (language != LanguageId::Chinese && language != LanguageId::JapaneseKanji) line += u' ';
+        line += s.currentLanguage.zeroWord.view();
+        line.erase(std::unique(line.begin(), line.end(), [](char16_t a, char16_t b) { return a == u' ' && b == u' '; }),
+                   line.end());
+    } else {
+        line = spellInteger(s, integerPart);
+    }
+    const std::int64_t v = reading.value;
+    // The size of the amount: beyond the 64-bit range it counts as the largest.
+    std::uint64_t size = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    if (reading.outOfRange) size = std::numeric_limits<std::uint64_t>::max();
+    std::u16string_view unitWord;
+    if (language == LanguageId::Russian)
+        unitWord = rubleWord(static_cast<std::int64_t>(size % 100));
     else
-        join(line, country.unitSingular.view());
+        unitWord = countedWord(language, size, country.unitSingular.view(), country.unitPlural.view(),
+                               country.unitPlural.view());
+    const bool wholeMillions = v != 0 && v % kMillion == 0 && !reading.outOfRange;
+    const std::u16string_view joining = wholeMillions ? joiningWord(language, unitWord) : std::u16string_view{};
+    join(line, joining);
+    if (joining.ends_with(u'\'') && unitWord.starts_with(u' ')) unitWord.remove_prefix(1);
+    join(line, unitWord);
 
-    const std::int32_t count = hasDecimals ? subunitCount(decimals) : 0;
     std::u16string countText = count == 0 ? std::u16string(u"0") : std::u16string(decimals);
     join(line, s.currentLanguage.andWord.view());
     s.currentGender = country.subunitGender;
     if (country.subunitsPerUnit == 100 && countText.size() == 1) countText += u'0';
 
+    const std::int64_t c = subunitCount(countText);
     if (country.languageId == LanguageId::Chinese) {
+        // A skipped jiao is said: 伍元零伍分.
+        if (v != 0 && c % 100 / 10 == 0 && c % 10 != 0) line += u"零";
         join(line, spellChineseFraction(s, countText));
     } else {
-        const std::int64_t c = subunitCount(countText);
         join(line, spellInteger(s, countText));
-        if (c <= 1)
-            join(line, country.subunitSingular.view());
-        else if (s.currentLanguage.languageId == LanguageId::Russian)
+        static constexpr std::u16string_view kSerbianParaFew = u" паре";
+        if (language == LanguageId::Russian)
             join(line, kopeckWord(c));
         else
-            join(line, country.subunitPlural.view());
+            join(line, countedWord(language, static_cast<std::uint64_t>(c), country.subunitSingular.view(),
+                                   kSerbianParaFew, country.subunitPlural.view()));
     }
     result += line;
     return result;

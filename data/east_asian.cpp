@@ -172,9 +172,9 @@ constexpr DecadeRule kJapaneseKanjiDecades[] = {
     {9, u"九拾", u""},
 };
 constexpr SourceRow kJapaneseKanjiUnitsWhole[] = {
-    {76, {u"七拾七", u"", u""}},
-    {86, {u"八拾七", u"", u""}},
-    {96, {u"九拾七", u"", u""}},
+    {76, {u"七拾六", u"", u""}},
+    {86, {u"八拾六", u"", u""}},
+    {96, {u"九拾六", u"", u""}},
 };
 constexpr SourceRow kJapaneseKanjiHundreds[] = {
     {1, {u"百", u"", u""}},

@@ -42,14 +42,14 @@ constexpr SourceRow kDanishUnits[] = {
     {90, {u" halvfems", u"", u""}},
 };
 constexpr DecadeRule kDanishDecades[] = {
-    {2, u" ", u" og tyve"},
-    {3, u" ", u" og tredive"},
-    {4, u" ", u" og fyrre"},
-    {5, u" ", u" og halvtreds"},
-    {6, u" ", u" og tres"},
-    {7, u" ", u" og halvfjerds"},
-    {8, u" ", u" og firs"},
-    {9, u" ", u" og halvfems"},
+    {2, u" ", u"ogtyve"},
+    {3, u" ", u"ogtredive"},
+    {4, u" ", u"ogfyrre"},
+    {5, u" ", u"oghalvtreds"},
+    {6, u" ", u"ogtres"},
+    {7, u" ", u"oghalvfjerds"},
+    {8, u" ", u"ogfirs"},
+    {9, u" ", u"oghalvfems"},
 };
 constexpr SourceRow kDanishHundreds[] = {
     {1, {u" et hundrede", u"", u""}},
@@ -72,7 +72,7 @@ constexpr SourceRow kDanishScaleSingular[] = {
 
 // Dutch
 constexpr SourceRow kDutchUnits[] = {
-    {1, {u"eene", u"een", u""}},
+    {1, {u"een", u"een", u""}},
     {2, {u"twee", u"", u""}},
     {3, {u"drie", u"", u""}},
     {4, {u"vier", u"", u""}},
@@ -112,13 +112,29 @@ constexpr DecadeRule kDutchDecades[] = {
 };
 constexpr SourceRow kDutchUnitsWhole[] = {
     {21, {u"eenentwintig", u"", u""}},
+    {22, {u"tweeëntwintig", u"", u""}},
+    {23, {u"drieëntwintig", u"", u""}},
     {31, {u"eenendertig", u"", u""}},
+    {32, {u"tweeëndertig", u"", u""}},
+    {33, {u"drieëndertig", u"", u""}},
     {41, {u"eenenveertig", u"", u""}},
+    {42, {u"tweeënveertig", u"", u""}},
+    {43, {u"drieënveertig", u"", u""}},
     {51, {u"eenenvijftig", u"", u""}},
+    {52, {u"tweeënvijftig", u"", u""}},
+    {53, {u"drieënvijftig", u"", u""}},
     {61, {u"eenenzestig", u"", u""}},
+    {62, {u"tweeënzestig", u"", u""}},
+    {63, {u"drieënzestig", u"", u""}},
     {71, {u"eenenzeventig", u"", u""}},
+    {72, {u"tweeënzeventig", u"", u""}},
+    {73, {u"drieënzeventig", u"", u""}},
     {81, {u"eenentachtig", u"", u""}},
+    {82, {u"tweeëntachtig", u"", u""}},
+    {83, {u"drieëntachtig", u"", u""}},
     {91, {u"eenennegentig", u"", u""}},
+    {92, {u"tweeënnegentig", u"", u""}},
+    {93, {u"drieënnegentig", u"", u""}},
 };
 constexpr SourceRow kDutchHundreds[] = {
     {1, {u" honderd", u"", u""}},
@@ -135,11 +151,11 @@ constexpr SourceRow kDutchHundredsJoined[] = {
     {1, {u" eenhonderd", u"", u""}},
 };
 constexpr SourceRow kDutchScaleSingular[] = {
-    {0, {u"eene", u"een", u""}},
+    {0, {u"een", u"een", u""}},
     {1, {u"eenduizend ", u"", u""}},
-    {2, {u"eenmiljoen ", u"", u""}},
-    {3, {u"eenduizendmiljoen ", u"", u""}},
-    {4, {u"eenbiljoen ", u"", u""}},
+    {2, {u"een miljoen ", u"", u""}},
+    {3, {u"eenduizend miljoen ", u"", u""}},
+    {4, {u"een biljoen ", u"", u""}},
 };
 
 // English (GB)
@@ -324,9 +340,9 @@ constexpr SourceRow kGermanHundreds[] = {
 constexpr SourceRow kGermanScaleSingular[] = {
     {0, {u"eine", u"ein", u"eins"}},
     {1, {u"eintausend", u"", u""}},
-    {2, {u" eine million", u"", u""}},
-    {3, {u" eine milliarde", u"", u""}},
-    {4, {u" eine billion", u"", u""}},
+    {2, {u" eine Million ", u"", u""}},
+    {3, {u" eine Milliarde ", u"", u""}},
+    {4, {u" eine Billion ", u"", u""}},
 };
 
 // Norwegian
@@ -381,7 +397,7 @@ constexpr SourceRow kNorwegianHundreds[] = {
     {9, {u" ni hundre", u"", u""}},
 };
 constexpr SourceRow kNorwegianScaleSingular[] = {
-    {0, {u" ett", u"", u""}},
+    {0, {u" ett", u" en", u" ett"}},
     {1, {u" ett tusen", u"", u""}},
     {2, {u" en million", u"", u""}},
     {3, {u" en milliard", u"", u""}},
@@ -440,11 +456,11 @@ constexpr SourceRow kSwedishHundreds[] = {
     {9, {u" nio hundra", u"", u""}},
 };
 constexpr SourceRow kSwedishScaleSingular[] = {
-    {0, {u" ett", u"", u""}},
+    {0, {u" ett", u" en", u" ett"}},
     {1, {u" ett tusen", u"", u""}},
-    {2, {u" en milljon", u"", u""}},
-    {3, {u" en milljard", u"", u""}},
-    {4, {u" en billjon", u"", u""}},
+    {2, {u" en miljon", u"", u""}},
+    {3, {u" en miljard", u"", u""}},
+    {4, {u" en biljon", u"", u""}},
 };
 
 }  // namespace
@@ -453,7 +469,7 @@ extern const LanguageSource kDanishSource = {
     .id = LanguageId::Danish,
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
-    .zeroWord = u"null",
+    .zeroWord = u"nul",
     .minusWord = u"minus",
     .andWord = u" og ",
     .thousandMillions = false,
@@ -472,7 +488,7 @@ extern const LanguageSource kDutchSource = {
     .id = LanguageId::Dutch,
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
-    .zeroWord = u"null",
+    .zeroWord = u"nul",
     .minusWord = u"minus ",
     .andWord = u" en ",
     .thousandMillions = true,
@@ -484,7 +500,7 @@ extern const LanguageSource kDutchSource = {
     .joinedSuffix = u"",
     .joinedRows = kDutchHundredsJoined,
     .scaleSingular = kDutchScaleSingular,
-    .scalePlural = {u"", u"duizend ", u"miljoen ", u"duizendmiljoen ", u"biljoen "},
+    .scalePlural = {u"", u"duizend ", u" miljoen ", u"duizend miljoen ", u" biljoen "},
 };
 
 extern const LanguageSource kEnglishGBSource = {
@@ -541,7 +557,7 @@ extern const LanguageSource kGermanSource = {
     .joinedSuffix = u"",
     .joinedRows = {},
     .scaleSingular = kGermanScaleSingular,
-    .scalePlural = {u"", u"tausend", u" millionen ", u" milliarden ", u" billionen "},
+    .scalePlural = {u"", u"tausend", u" Millionen ", u" Milliarden ", u" Billionen "},
 };
 
 extern const LanguageSource kNorwegianSource = {
@@ -568,7 +584,7 @@ extern const LanguageSource kSwedishSource = {
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"noll",
-    .minusWord = u"minos",
+    .minusWord = u"minus",
     .andWord = u" och ",
     .thousandMillions = false,
     .units = kSwedishUnits,
@@ -579,7 +595,7 @@ extern const LanguageSource kSwedishSource = {
     .joinedSuffix = u" och",
     .joinedRows = {},
     .scaleSingular = kSwedishScaleSingular,
-    .scalePlural = {u"", u" tusen", u" milljoner", u" milljarder", u" billjoner"},
+    .scalePlural = {u"", u" tusen", u" miljoner", u" miljarder", u" biljoner"},
 };
 
 }  // namespace vq::data

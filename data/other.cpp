@@ -21,7 +21,7 @@ constexpr SourceRow kEsperantoUnits[] = {
     {6, {u" ses", u"", u""}},
     {7, {u" sep", u"", u""}},
     {8, {u" ok", u"", u""}},
-    {9, {u" naü", u"", u""}},
+    {9, {u" naŭ", u"", u""}},
     {10, {u" dek", u"", u""}},
     {11, {u" dek unu", u"", u""}},
     {12, {u" dek du", u"", u""}},
@@ -31,7 +31,7 @@ constexpr SourceRow kEsperantoUnits[] = {
     {16, {u" dek ses", u"", u""}},
     {17, {u" dek sep", u"", u""}},
     {18, {u" dek ok", u"", u""}},
-    {19, {u" dek naü", u"", u""}},
+    {19, {u" dek naŭ", u"", u""}},
     {20, {u" dudek", u"", u""}},
     {30, {u" tridek", u"", u""}},
     {40, {u" kvardek", u"", u""}},
@@ -39,7 +39,7 @@ constexpr SourceRow kEsperantoUnits[] = {
     {60, {u" sesdek", u"", u""}},
     {70, {u" sepdek", u"", u""}},
     {80, {u" okdek", u"", u""}},
-    {90, {u" naüdek", u"", u""}},
+    {90, {u" naŭdek", u"", u""}},
 };
 constexpr DecadeRule kEsperantoDecades[] = {
     {2, u" dudek ", u""},
@@ -49,7 +49,7 @@ constexpr DecadeRule kEsperantoDecades[] = {
     {6, u" sesdek ", u""},
     {7, u" sepdek ", u""},
     {8, u" okdek ", u""},
-    {9, u" naüdek ", u""},
+    {9, u" naŭdek ", u""},
 };
 constexpr SourceRow kEsperantoHundreds[] = {
     {1, {u" cent", u"", u""}},
@@ -60,7 +60,7 @@ constexpr SourceRow kEsperantoHundreds[] = {
     {6, {u" sescent", u"", u""}},
     {7, {u" sepcent", u"", u""}},
     {8, {u" okcent", u"", u""}},
-    {9, {u" naücent", u"", u""}},
+    {9, {u" naŭcent", u"", u""}},
 };
 constexpr SourceRow kEsperantoScaleSingular[] = {
     {0, {u" unu", u"", u""}},
@@ -97,7 +97,7 @@ constexpr SourceRow kFinnishUnits[] = {
     {50, {u"viisikymmentä", u"", u""}},
     {60, {u"kuusikymmentä", u"", u""}},
     {70, {u"seitsemänkymmentä", u"", u""}},
-    {80, {u"kahdesankymmentä", u"", u""}},
+    {80, {u"kahdeksankymmentä", u"", u""}},
     {90, {u"yhdeksänkymmentä", u"", u""}},
 };
 constexpr DecadeRule kFinnishDecades[] = {
@@ -107,18 +107,18 @@ constexpr DecadeRule kFinnishDecades[] = {
     {5, u"viisikymmentä", u""},
     {6, u"kuusikymmentä", u""},
     {7, u"seitsemänkymmentä", u""},
-    {8, u"kahdesankymmentä", u""},
+    {8, u"kahdeksankymmentä", u""},
     {9, u"yhdeksänkymmentä", u""},
 };
 constexpr SourceRow kFinnishUnitsWhole[] = {
-    {28, {u"kaksikymmentäkahdesan", u"", u""}},
-    {38, {u"kolmekymmentäkahdesan", u"", u""}},
-    {48, {u"neljäkymmentäkahdesan", u"", u""}},
-    {58, {u"viisikymmentäkahdesan", u"", u""}},
-    {68, {u"kuusikymmentäkahdesan", u"", u""}},
-    {78, {u"seitsemänkymmentäkahdesan", u"", u""}},
-    {88, {u"kahdesankymmentäkahdesan", u"", u""}},
-    {98, {u"yhdeksänkymmentäkahdesan", u"", u""}},
+    {28, {u"kaksikymmentäkahdeksan", u"", u""}},
+    {38, {u"kolmekymmentäkahdeksan", u"", u""}},
+    {48, {u"neljäkymmentäkahdeksan", u"", u""}},
+    {58, {u"viisikymmentäkahdeksan", u"", u""}},
+    {68, {u"kuusikymmentäkahdeksan", u"", u""}},
+    {78, {u"seitsemänkymmentäkahdeksan", u"", u""}},
+    {88, {u"kahdeksankymmentäkahdeksan", u"", u""}},
+    {98, {u"yhdeksänkymmentäkahdeksan", u"", u""}},
 };
 constexpr SourceRow kFinnishHundreds[] = {
     {1, {u"sata", u"", u""}},
@@ -128,15 +128,15 @@ constexpr SourceRow kFinnishHundreds[] = {
     {5, {u"viisisataa", u"", u""}},
     {6, {u"kuusisataa", u"", u""}},
     {7, {u"seitsemänsataa", u"", u""}},
-    {8, {u"kahdesansataa", u"", u""}},
+    {8, {u"kahdeksansataa", u"", u""}},
     {9, {u"yhdeksänsataa", u"", u""}},
 };
 constexpr SourceRow kFinnishScaleSingular[] = {
     {0, {u"yksi", u"", u""}},
     {1, {u"tuhat", u"", u""}},
-    {2, {u" miljoona", u"", u""}},
-    {3, {u" miljardi", u"", u""}},
-    {4, {u" biljoona", u"", u""}},
+    {2, {u" miljoona ", u"", u""}},
+    {3, {u" miljardi ", u"", u""}},
+    {4, {u" biljoona ", u"", u""}},
 };
 
 // Hindi
@@ -159,7 +159,7 @@ constexpr SourceRow kHindiUnits[] = {
     {16, {u" सोलह", u"", u""}},
     {17, {u" सत्रह", u"", u""}},
     {18, {u" अट्ठारह", u"", u""}},
-    {19, {u" उन्निस", u"", u""}},
+    {19, {u" उन्नीस", u"", u""}},
     {20, {u" बीस", u"", u""}},
     {30, {u" तीस", u"", u""}},
     {40, {u" चालीस", u"", u""}},
@@ -184,7 +184,7 @@ constexpr SourceRow kHindiUnitsWhole[] = {
     {33, {u" तैंतीस", u"", u""}},
     {34, {u" चौंतीस", u"", u""}},
     {35, {u" पैंतीस", u"", u""}},
-    {36, {u" छ्त्तीस", u"", u""}},
+    {36, {u" छत्तीस", u"", u""}},
     {37, {u" सैंतीस", u"", u""}},
     {38, {u" अड़तीस", u"", u""}},
     {39, {u" उनतालीस", u"", u""}},
@@ -244,7 +244,7 @@ constexpr SourceRow kHindiUnitsWhole[] = {
     {99, {u" निन्यानवे", u"", u""}},
 };
 constexpr SourceRow kHindiHundreds[] = {
-    {1, {u" सौ", u"", u""}},
+    {1, {u" एक सौ", u"", u""}},
     {2, {u" दो सौ", u"", u""}},
     {3, {u" तीन सौ", u"", u""}},
     {4, {u" चार सौ", u"", u""}},
@@ -276,7 +276,7 @@ constexpr SourceRow kHungarianUnits[] = {
     {7, {u"hét", u"", u""}},
     {8, {u"nyolc", u"", u""}},
     {9, {u"kilenc", u"", u""}},
-    {10, {u"tiz", u"", u""}},
+    {10, {u"tíz", u"", u""}},
     {11, {u"tizenegy", u"", u""}},
     {12, {u"tizenkettő", u"", u""}},
     {13, {u"tizenhárom", u"", u""}},
@@ -306,7 +306,7 @@ constexpr DecadeRule kHungarianDecades[] = {
     {9, u"kilencven", u""},
 };
 constexpr SourceRow kHungarianUnitsWhole[] = {
-    {39, {u" harminckilenc", u"", u""}},
+    {39, {u"harminckilenc", u"", u""}},
 };
 constexpr SourceRow kHungarianHundreds[] = {
     {1, {u" száz", u"", u""}},
@@ -439,24 +439,6 @@ constexpr DecadeRule kSerbianDecades[] = {
     {8, u" осамдесет и ", u""},
     {9, u" деведесет и ", u""},
 };
-constexpr SourceRow kSerbianUnitsWhole[] = {
-    {21, {u" двадесет и један", u"", u""}},
-    {22, {u" двадесет и два", u"", u""}},
-    {31, {u" тридесет и један", u"", u""}},
-    {32, {u" тридесет и два", u"", u""}},
-    {41, {u" четрдесет и један", u"", u""}},
-    {42, {u" четрдесет и два", u"", u""}},
-    {51, {u" педесет и један", u"", u""}},
-    {52, {u" педесет и два", u"", u""}},
-    {61, {u" шездесет и један", u"", u""}},
-    {62, {u" шездесет и два", u"", u""}},
-    {71, {u" седамдесет и један", u"", u""}},
-    {72, {u" седамдесет и два", u"", u""}},
-    {81, {u" осамдесет и један", u"", u""}},
-    {82, {u" осамдесет и два", u"", u""}},
-    {91, {u" деведесет и један", u"", u""}},
-    {92, {u" деведесет и два", u"", u""}},
-};
 constexpr SourceRow kSerbianHundreds[] = {
     {1, {u" једна стотина", u" сто", u""}},
     {2, {u" две стотине", u" двеста", u""}},
@@ -513,15 +495,15 @@ extern const LanguageSource kFinnishSource = {
     .joinedSuffix = u"",
     .joinedRows = {},
     .scaleSingular = kFinnishScaleSingular,
-    .scalePlural = {u"", u"tuhatta", u" miljoonaa", u" miljardia", u" biljoonaa"},
+    .scalePlural = {u"", u"tuhatta", u" miljoonaa ", u" miljardia ", u" biljoonaa "},
 };
 
 extern const LanguageSource kHindiSource = {
     .id = LanguageId::Hindi,
     .thousandSeparator = u',',
     .decimalSeparator = u'.',
-    .zeroWord = u"शुन्य",
-    .minusWord = u"घटाना",
+    .zeroWord = u"शून्य",
+    .minusWord = u"ऋण",
     .andWord = u", ",
     .thousandMillions = true,
     .units = kHindiUnits,
@@ -583,13 +565,13 @@ extern const LanguageSource kSerbianSource = {
     .thousandMillions = false,
     .units = kSerbianUnits,
     .decades = kSerbianDecades,
-    .unitsWhole = kSerbianUnitsWhole,
+    .unitsWhole = {},
     .hundreds = kSerbianHundreds,
     .joinedRule = JoinedRule::SameAsHundreds,
     .joinedSuffix = u"",
     .joinedRows = {},
     .scaleSingular = kSerbianScaleSingular,
-    .scalePlural = {u"", u" хиљаде", u" милиона", u" милијардe", u" билиона"},
+    .scalePlural = {u"", u" хиљаде", u" милиона", u" милијарде", u" билиона"},
 };
 
 }  // namespace vq::data

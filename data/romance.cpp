@@ -30,7 +30,7 @@ constexpr SourceRow kCatalanUnits[] = {
     {15, {u" quinze", u"", u""}},
     {16, {u" setze", u"", u""}},
     {17, {u" dèsset", u"", u""}},
-    {18, {u" dèvuit", u"", u""}},
+    {18, {u" divuit", u"", u""}},
     {19, {u" dènou", u"", u""}},
     {20, {u" vint", u"", u""}},
     {30, {u" trenta", u"", u""}},
@@ -43,13 +43,13 @@ constexpr SourceRow kCatalanUnits[] = {
 };
 constexpr DecadeRule kCatalanDecades[] = {
     {2, u" vint-i-", u""},
-    {3, u" trenta-i-", u""},
-    {4, u" quaranta-i-", u""},
-    {5, u" cinqanta-i-", u""},
-    {6, u" seixanta-i-", u""},
-    {7, u" setanta-i-", u""},
-    {8, u" vuitanta-i-", u""},
-    {9, u" noranta-i-", u""},
+    {3, u" trenta-", u""},
+    {4, u" quaranta-", u""},
+    {5, u" cinquanta-", u""},
+    {6, u" seixanta-", u""},
+    {7, u" setanta-", u""},
+    {8, u" vuitanta-", u""},
+    {9, u" noranta-", u""},
 };
 constexpr SourceRow kCatalanHundreds[] = {
     {1, {u" cent", u" cent", u" cent"}},
@@ -68,14 +68,14 @@ constexpr SourceRow kCatalanHundredsJoined[] = {
 constexpr SourceRow kCatalanScaleSingular[] = {
     {0, {u" una", u" un", u""}},
     {1, {u" mil", u"", u""}},
-    {2, {u" un milló", u"", u""}},
-    {3, {u" mil millós", u"", u""}},
-    {4, {u" un billó", u"", u""}},
+    {2, {u" un milió", u"", u""}},
+    {3, {u" mil milions", u"", u""}},
+    {4, {u" un bilió", u"", u""}},
 };
 
 // French
 constexpr SourceRow kFrenchUnits[] = {
-    {1, {u" un", u"", u""}},
+    {1, {u" une", u" un", u""}},
     {2, {u" deux", u"", u""}},
     {3, {u" trois", u"", u""}},
     {4, {u" quatre", u"", u""}},
@@ -97,7 +97,7 @@ constexpr SourceRow kFrenchUnits[] = {
     {20, {u" vingt", u"", u""}},
     {30, {u" trente", u"", u""}},
     {40, {u" quarante", u"", u""}},
-    {50, {u" cinquente", u"", u""}},
+    {50, {u" cinquante", u"", u""}},
     {60, {u" soixante", u"", u""}},
     {70, {u" soixante-dix", u"", u""}},
     {80, {u" quatre-vingts", u"", u""}},
@@ -114,11 +114,11 @@ constexpr DecadeRule kFrenchDecades[] = {
     {9, u" quatre-vingt-dix-", u""},
 };
 constexpr SourceRow kFrenchUnitsWhole[] = {
-    {21, {u" vingt et un", u"", u""}},
-    {31, {u" trente et un", u"", u""}},
-    {41, {u" quarante et un", u"", u""}},
-    {51, {u" cinquante et un", u"", u""}},
-    {61, {u" soixante et un", u"", u""}},
+    {21, {u" vingt et une", u" vingt et un", u""}},
+    {31, {u" trente et une", u" trente et un", u""}},
+    {41, {u" quarante et une", u" quarante et un", u""}},
+    {51, {u" cinquante et une", u" cinquante et un", u""}},
+    {61, {u" soixante et une", u" soixante et un", u""}},
     {71, {u" soixante et onze", u"", u""}},
     {72, {u" soixante-douze", u"", u""}},
     {73, {u" soixante-treize", u"", u""}},
@@ -155,7 +155,7 @@ constexpr SourceRow kFrenchHundredsJoined[] = {
     {9, {u" neuf cent", u"", u""}},
 };
 constexpr SourceRow kFrenchScaleSingular[] = {
-    {0, {u" un", u"", u""}},
+    {0, {u" une", u" un", u""}},
     {1, {u" mille", u"", u""}},
     {2, {u" un million", u"", u""}},
     {3, {u" un milliard", u"", u""}},
@@ -164,7 +164,7 @@ constexpr SourceRow kFrenchScaleSingular[] = {
 
 // Italian
 constexpr SourceRow kItalianUnits[] = {
-    {1, {u" una", u" un", u" uno"}},
+    {1, {u" una", u" uno", u" uno"}},
     {2, {u" due", u"", u""}},
     {3, {u" tre", u"", u""}},
     {4, {u" quattro", u"", u""}},
@@ -173,16 +173,16 @@ constexpr SourceRow kItalianUnits[] = {
     {7, {u" sette", u"", u""}},
     {8, {u" otto", u"", u""}},
     {9, {u" nove", u"", u""}},
-    {10, {u" diece", u"", u""}},
+    {10, {u" dieci", u"", u""}},
     {11, {u" undici", u"", u""}},
     {12, {u" dodici", u"", u""}},
     {13, {u" tredici", u"", u""}},
     {14, {u" quattordici", u"", u""}},
     {15, {u" quindici", u"", u""}},
     {16, {u" sedici", u"", u""}},
-    {17, {u" diciasette", u"", u""}},
+    {17, {u" diciassette", u"", u""}},
     {18, {u" diciotto", u"", u""}},
-    {19, {u" dicianove", u"", u""}},
+    {19, {u" diciannove", u"", u""}},
     {20, {u" venti", u"", u""}},
     {30, {u" trenta", u"", u""}},
     {40, {u" quaranta", u"", u""}},
@@ -222,7 +222,7 @@ constexpr SourceRow kItalianUnitsWhole[] = {
 };
 constexpr SourceRow kItalianHundreds[] = {
     {1, {u" cento", u"", u""}},
-    {2, {u" due cento", u"", u""}},
+    {2, {u" duecento", u"", u""}},
     {3, {u" trecento", u"", u""}},
     {4, {u" quattrocento", u"", u""}},
     {5, {u" cinquecento", u"", u""}},
@@ -236,7 +236,7 @@ constexpr SourceRow kItalianScaleSingular[] = {
     {1, {u" mille", u"", u""}},
     {2, {u" un milione", u"", u""}},
     {3, {u" un miliardo", u"", u""}},
-    {4, {u" un billón", u"", u""}},
+    {4, {u" un bilione", u"", u""}},
 };
 
 // Portuguese (Br)
@@ -325,7 +325,7 @@ constexpr SourceRow kPortuguesePtUnits[] = {
     {20, {u" vinte", u"", u""}},
     {30, {u" trinta", u"", u""}},
     {40, {u" quarenta", u"", u""}},
-    {50, {u" cinqüenta", u"", u""}},
+    {50, {u" cinquenta", u"", u""}},
     {60, {u" sessenta", u"", u""}},
     {70, {u" setenta", u"", u""}},
     {80, {u" oitenta", u"", u""}},
@@ -335,7 +335,7 @@ constexpr DecadeRule kPortuguesePtDecades[] = {
     {2, u" vinte e ", u""},
     {3, u" trinta e ", u""},
     {4, u" quarenta e ", u""},
-    {5, u" cinqüenta e ", u""},
+    {5, u" cinquenta e ", u""},
     {6, u" sessenta e ", u""},
     {7, u" setenta e ", u""},
     {8, u" oitenta e ", u""},
@@ -359,8 +359,8 @@ constexpr SourceRow kPortuguesePtScaleSingular[] = {
     {0, {u" uma", u" um", u""}},
     {1, {u" mil", u"", u""}},
     {2, {u" um milhão", u"", u""}},
-    {3, {u" um milhar de milhão", u"", u""}},
-    {4, {u" um bilhão", u"", u""}},
+    {3, {u" um milhar de milhões", u"", u""}},
+    {4, {u" um bilião", u"", u""}},
 };
 
 // Spanish
@@ -438,7 +438,7 @@ extern const LanguageSource kCatalanSource = {
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"zero",
-    .minusWord = u"menos",
+    .minusWord = u"menys",
     .andWord = u" i ",
     .thousandMillions = true,
     .units = kCatalanUnits,
@@ -449,7 +449,7 @@ extern const LanguageSource kCatalanSource = {
     .joinedSuffix = u"",
     .joinedRows = kCatalanHundredsJoined,
     .scaleSingular = kCatalanScaleSingular,
-    .scalePlural = {u"", u" mil", u" millós", u" mil millós", u" billós"},
+    .scalePlural = {u"", u" mil", u" milions", u" mil milions", u" bilions"},
 };
 
 extern const LanguageSource kFrenchSource = {
@@ -487,7 +487,7 @@ extern const LanguageSource kItalianSource = {
     .joinedSuffix = u"",
     .joinedRows = {},
     .scaleSingular = kItalianScaleSingular,
-    .scalePlural = {u"", u" mila", u" milioni", u" miliardi", u" billoni"},
+    .scalePlural = {u"", u" mila", u" milioni", u" miliardi", u" bilioni"},
 };
 
 extern const LanguageSource kPortugueseBrSource = {
@@ -525,7 +525,7 @@ extern const LanguageSource kPortuguesePtSource = {
     .joinedSuffix = u" e",
     .joinedRows = kPortuguesePtHundredsJoined,
     .scaleSingular = kPortuguesePtScaleSingular,
-    .scalePlural = {u"", u" mil", u" milhões", u" milhares de milhão", u" bilhões"},
+    .scalePlural = {u"", u" mil", u" milhões", u" milhares de milhões", u" biliões"},
 };
 
 extern const LanguageSource kSpanishSource = {

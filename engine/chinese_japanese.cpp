@@ -55,11 +55,32 @@ void cleanUpChinese(WordBuffer& words, std::size_t& pairFreeBelow) {
     if (pairFreeBelow > words.size()) pairFreeBelow = words.size();
 }
 
+constexpr WordCell kRomajiThreeThousand(u" san zen");
+constexpr WordCell kRomajiEightThousand(u" hassen");
+
+// Romaji joins 1, 8 and 10 with the 10^12 word into one: " iti" becomes " itchou". Returns whether
+// the words ended so and were changed.
+bool fuseRomajiChou(WordBuffer& words) {
+    struct Fusion {
+        std::u16string_view ending, fused;
+    };
+    static constexpr Fusion kFusions[] = {{u" iti", u" itchou"}, {u" hati", u" hatchou"}, {u" zyuu", u" zyutchou"}};
+    const std::u16string_view written = words.view();
+    for (const Fusion& f : kFusions) {
+        if (!written.ends_with(f.ending)) continue;
+        words.truncate(words.size() - f.ending.size());
+        for (char16_t c : f.fused) words.put(c);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
     const Idioma& lang = s.currentLanguage;
     const bool chinese = lang.languageId == LanguageId::Chinese;
+    const bool romaji = lang.languageId == LanguageId::JapaneseRomaji;
     std::int64_t v = value;
     if (v < 0) {
         words.put(lang.minusWord);
@@ -79,8 +100,12 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
         if (g == 0) continue;
         const std::int64_t th = g / 1000, r = g % 1000;
         if (!chinese) {
-            if (th >= 2) digits.put(th, words);
-            if (th != 0) words.put(lang.scalePlural[1]);
+            if (romaji && (th == 3 || th == 8)) {
+                words.put(th == 3 ? kRomajiThreeThousand : kRomajiEightThousand);  // the sound changes
+            } else {
+                if (th >= 2) digits.put(th, words);
+                if (th != 0) words.put(lang.scalePlural[1]);
+            }
             digits.put(r, words);
         } else {
             // A zero thousands digit after any nonzero group is a skipped place: 壹億零壹.
@@ -106,7 +131,11 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
             if (u != 0) digits.put(u, words);
             cleanUpChinese(words, pairFreeBelow);
         }
-        if (i < 3) words.put(lang.scalePlural[4 - i]);
+        if (i == 0 && romaji && fuseRomajiChou(words)) {
+            // "itchou", "hatchou", "zyutchou" are written in place of the last word and " chou".
+        } else if (i < 3) {
+            words.put(lang.scalePlural[4 - i]);
+        }
         earlierNonzero = true;
     }
     if (!words.empty() && words.data()[0] == u' ') {

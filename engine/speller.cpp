@@ -45,34 +45,35 @@ const WordCell& singularScaleCell(const Session& s, int k) {
 
 const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count) {
     const Idioma& lang = s.currentLanguage;
-    if (lang.languageId == LanguageId::Russian) {
-        static constexpr WordCell kForms[4][3] = {
+    if (lang.languageId == LanguageId::Russian || lang.languageId == LanguageId::Serbian) {
+        static constexpr WordCell kRussian[4][3] = {
             {WordCell(u" ты\u0301сяча"), WordCell(u" ты\u0301сячи"), WordCell(u" ты\u0301сяч")},
             {WordCell(u" миллио\u0301н"), WordCell(u" миллио\u0301на"), WordCell(u" миллио\u0301нов")},
             {WordCell(u" миллиа\u0301рд"), WordCell(u" миллиа\u0301рда"), WordCell(u" миллиа\u0301рдов")},
             {WordCell(u" триллио\u0301н"), WordCell(u" триллио\u0301на"), WordCell(u" триллио\u0301нов")},
         };
+        static constexpr WordCell kSerbian[4][3] = {
+            {WordCell(u" хиљада"), WordCell(u" хиљаде"), WordCell(u" хиљада")},
+            {WordCell(u" милион"), WordCell(u" милиона"), WordCell(u" милиона")},
+            {WordCell(u" милијарда"), WordCell(u" милијарде"), WordCell(u" милијарди")},
+            {WordCell(u" билион"), WordCell(u" билиона"), WordCell(u" билиона")},
+        };
         if (k < 1 || k > 4) return kNoWord;
-        const int t = (count % 100) / 10, u = count % 10;
-        int form = 2;
-        if (t != 1 && u == 1)
-            form = 0;
-        else if (t != 1 && u >= 2 && u <= 4)
-            form = 1;
-        return kForms[k - 1][form];
-    }
-    if (lang.languageId == LanguageId::Serbian) {
-        // The milliard's few-form ends in a Latin "e", as the language data has always stored it.
-        static constexpr WordCell kThousands[2] = {WordCell(u" хиљаде"), WordCell(u" хиљада")};
-        static constexpr WordCell kMilliards[2] = {WordCell(u" милијардe"), WordCell(u" милијарди")};
-        if (k == 1) return kThousands[count < 5 ? 0 : 1];
-        if (k == 3) return kMilliards[count < 5 ? 0 : 1];
+        const auto& forms = lang.languageId == LanguageId::Russian ? kRussian : kSerbian;
+        return forms[k - 1][countedForm(count)];
     }
     if (k < 0 || k > 4) return kNoWord;
     return lang.scalePlural[k];
 }
 
 }  // namespace detail
+
+int countedForm(std::int64_t count) {
+    const std::int64_t u = count % 10, t = count % 100 / 10;
+    if (t != 1 && u == 1) return 0;
+    if (t != 1 && u >= 2 && u <= 4) return 1;
+    return 2;
+}
 
 std::int64_t largestScale(std::int64_t value) {
     if (value >= 1'000'000'000'000) return 1'000'000'000'000;
@@ -187,6 +188,13 @@ namespace detail {
 
 namespace {
 
+// A group count whose hundreds and units words take different genders: Serbian thousands and
+// milliards count in the Feminine ("две хиљаде") with the Masculine hundreds ("двеста").
+struct MixedGender {
+    Gender hundreds;
+    Gender units;
+};
+
 // The words of groups 1-999 from the record's table, or cell by cell for a record without one.
 class GroupWriter {
   public:
@@ -201,17 +209,86 @@ class GroupWriter {
         words.add(*cells.hundreds);
         words.add(*cells.units);
     }
+    void write(int n, MixedGender g, WordCursor& words) const {
+        words.add(*groupCells(lang_, n, g.hundreds).hundreds);
+        words.add(*groupCells(lang_, n, g.units).units);
+    }
 
   private:
     const Idioma& lang_;
     const GroupWords* table_;
 };
 
+// Marks where a Hungarian group meets the one before it; joinHungarianGroups resolves it.
+constexpr char16_t kGroupJoint = u'\u0001';
+
+// Hungarian writes the groups of a number solid up to 2000 and hyphenated above: the spaces on
+// both sides of each joint go, and the joint becomes "-" or nothing.
+void joinHungarianGroups(WordBuffer& buffer, bool hyphenated) {
+    char16_t* w = buffer.data();
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < buffer.size(); ++from) {
+        if (w[from] != kGroupJoint) {
+            w[to++] = w[from];
+            continue;
+        }
+        while (to > 0 && w[to - 1] == u' ') --to;
+        while (from + 1 < buffer.size() && w[from + 1] == u' ') ++from;
+        if (hyphenated) w[to++] = u'-';
+    }
+    buffer.truncate(to);
+}
+
+bool isItalianSpacedWord(std::u16string_view word) {
+    static constexpr std::u16string_view kSpaced[] = {u"meno",     u"milione", u"milioni", u"miliardo",
+                                                      u"miliardi", u"bilione", u"bilioni"};
+    for (std::u16string_view spaced : kSpaced)
+        if (word == spaced) return true;
+    return false;
+}
+
+// Italian writes a number as one word; only "meno" and the nouns milione, miliardo and bilione
+// stand apart. A word that then ends in "tre" after other letters takes the accent: ventitré.
+void joinItalianWords(WordBuffer& buffer) {
+    char16_t* w = buffer.data();
+    const std::size_t n = buffer.size();
+    std::size_t to = 0;
+    std::u16string_view previous;  // the last word written, as it stands in its new place
+    std::size_t from = 0;
+    auto endWord = [&](std::size_t wordStart) {
+        const std::size_t length = to - wordStart;
+        if (length > 3 && w[to - 3] == u't' && w[to - 2] == u'r' && w[to - 1] == u'e') w[to - 1] = u'\u00E9';
+    };
+    std::size_t wordStart = 0;
+    while (from < n) {
+        if (w[from] == u' ') {
+            std::size_t next = from;
+            while (next < n && w[next] == u' ') ++next;
+            std::size_t nextEnd = next;
+            while (nextEnd < n && w[nextEnd] != u' ') ++nextEnd;
+            const std::u16string_view nextWord(w + next, nextEnd - next);
+            previous = std::u16string_view(w + wordStart, to - wordStart);
+            // Spaces between two words go unless one of them stands apart; a trailing space stays.
+            if (nextWord.empty() || isItalianSpacedWord(previous) || isItalianSpacedWord(nextWord)) {
+                endWord(wordStart);
+                w[to++] = u' ';
+                wordStart = to;
+            }
+            from = next;
+            continue;
+        }
+        w[to++] = w[from++];
+    }
+    endWord(wordStart);
+    buffer.truncate(to);
+}
+
 }  // namespace
 
 void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
     const Idioma& lang = s.currentLanguage;
-    switch (lang.languageId) {
+    const LanguageId id = lang.languageId;
+    switch (id) {
         case LanguageId::Chinese:
         case LanguageId::JapaneseRomaji:
         case LanguageId::JapaneseKanji: writeChineseJapanese(s, value, buffer); return;
@@ -220,66 +297,91 @@ void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
     }
 
     static constexpr WordCell kRussianOneFeminine(u" одна\u0301");  // before a thousand with more after it
-    const bool russian = lang.languageId == LanguageId::Russian;
+    static constexpr WordCell kPortugueseAnd(u" e");
+    const bool russian = id == LanguageId::Russian;
+    const bool serbian = id == LanguageId::Serbian;
+    const bool portuguese = id == LanguageId::PortugueseBr || id == LanguageId::PortuguesePt;
+    const bool french = id == LanguageId::French;
+    const bool hungarian = id == LanguageId::Hungarian;
     // Russian and Serbian scale words change with the count; the others have one plural.
-    const bool countedScales = russian || lang.languageId == LanguageId::Serbian;
-    const Gender thousandsGender = russian ? Gender::Feminine : Gender::Masculine;
+    const bool countedScales = russian || serbian;
+    // The gender of the count before "thousand": Russian counts thousands in the Feminine; in
+    // Catalan, Portuguese and Spanish "mil" agrees with a feminine noun ("doscientas mil").
+    Gender thousandsGender = Gender::Masculine;
+    if (russian ||
+        (s.currentGender == Gender::Feminine &&
+         (id == LanguageId::Catalan || portuguese || id == LanguageId::Spanish)))
+        thousandsGender = Gender::Feminine;
     const GroupWriter groupWords(lang);
-    WordCursor words(buffer);
-    std::int64_t v = value;
-    if (v < 0) {
-        words.add(lang.minusWord);
-        v = -v;
-    }
-    // The groups of three digits by constant divisions (a division by a variable costs tens of
-    // cycles); groups[k] counts 1000^k.
-    const std::int64_t groups[5] = {v % 1000, v / 1'000 % 1000, v / 1'000'000 % 1000, v / 1'000'000'000 % 1000,
-                                    v / 1'000'000'000'000};
-    int k = v >= 1'000'000'000'000 ? 4 : v >= 1'000'000'000 ? 3 : v >= 1'000'000 ? 2 : v >= 1'000 ? 1 : 0;
-    bool merge = false;  // the 10^9 group was said as thousands; a millions group of one follows
-    for (; k >= 0; --k) {
-        const int group = static_cast<int>(groups[k]);
-        // A 10^9 group before a millions group, in a language that says it as thousands.
-        const bool saidAsThousands = lang.thousandMillions && k == 3 && groups[2] != 0;
-        if (group >= 2) {
-            if (k == 0) {
-                groupWords.write(group, s.currentGender, words);
-                break;
-            }
-            groupWords.write(group, k == 1 ? thousandsGender : Gender::Masculine, words);
-            if (saidAsThousands) {
-                // Two or more thousands of millions take the plural thousand word: the singular
-                // one carries its own "one" in some languages (Dutch "eenduizend").
-                words.add(pluralScaleCell(s, 1, group));
-                merge = true;
-            } else {
-                words.add(countedScales ? pluralScaleCell(s, k, group) : lang.scalePlural[k]);
-                merge = false;
-            }
-            continue;
+    {
+        WordCursor words(buffer);
+        std::int64_t v = value;
+        if (v < 0) {
+            words.add(lang.minusWord);
+            v = -v;
         }
-        if (group == 0) continue;
-        switch (k) {  // a group of one
-            case 0: words.add(singularScaleCell(s, 0)); break;
-            case 1:
-                if (russian && groups[0] != 0) words.add(kRussianOneFeminine);
-                words.add(singularScaleCell(s, 1));
-                break;
-            case 2:
-                if (merge) {
-                    groupWords.write(1, Gender::Masculine, words);
-                    words.add(pluralScaleCell(s, 2, 0));
-                } else {
-                    words.add(singularScaleCell(s, 2));
+        // The groups of three digits by constant divisions (a division by a variable costs tens of
+        // cycles); groups[k] counts 1000^k.
+        const std::int64_t groups[5] = {v % 1000, v / 1'000 % 1000, v / 1'000'000 % 1000, v / 1'000'000'000 % 1000,
+                                        v / 1'000'000'000'000};
+        int k = v >= 1'000'000'000'000 ? 4 : v >= 1'000'000'000 ? 3 : v >= 1'000'000 ? 2 : v >= 1'000 ? 1 : 0;
+        bool merge = false;       // the 10^9 group was said as thousands; a millions group of one follows
+        bool earlierGroup = false;  // a nonzero group is written already
+        for (; k >= 0; --k) {
+            const int group = static_cast<int>(groups[k]);
+            if (group == 0) continue;
+            if (portuguese && (group < 100 || group % 100 == 0) && ((k == 0 && v >= 1'000) || (k == 2 && merge)))
+                words.add(kPortugueseAnd);  // "mil e um", "um milhão e duzentos"
+            if (hungarian && earlierGroup) words.put(kGroupJoint);
+            earlierGroup = true;
+            // A 10^9 group before a millions group, in a language that says it as thousands.
+            const bool saidAsThousands = lang.thousandMillions && k == 3 && groups[2] != 0;
+            if (group >= 2) {
+                if (k == 0) {
+                    groupWords.write(group, s.currentGender, words);
+                    break;
                 }
-                break;
-            case 3:
-                words.add(singularScaleCell(s, saidAsThousands ? 1 : 3));
-                merge = saidAsThousands;
-                break;
-            default: words.add(singularScaleCell(s, 4)); break;
+                if (serbian && (k == 1 || k == 3))
+                    groupWords.write(group, MixedGender{Gender::Masculine, Gender::Feminine}, words);
+                else
+                    groupWords.write(group, k == 1 ? thousandsGender : Gender::Masculine, words);
+                // French "cent" and "vingt" lose the plural s before "mille": deux cent mille.
+                if (french && k == 1 && (group % 100 == 0 || group % 100 == 80)) words.dropLast(u's');
+                if (saidAsThousands) {
+                    // Two or more thousands of millions take the plural thousand word: the singular
+                    // one carries its own "one" in some languages (Dutch "eenduizend").
+                    words.add(pluralScaleCell(s, 1, group));
+                    merge = true;
+                } else {
+                    words.add(countedScales ? pluralScaleCell(s, k, group) : lang.scalePlural[k]);
+                    merge = false;
+                }
+                continue;
+            }
+            switch (k) {  // a group of one
+                case 0: words.add(singularScaleCell(s, 0)); break;
+                case 1:
+                    if (russian && groups[0] != 0) words.add(kRussianOneFeminine);
+                    words.add(singularScaleCell(s, 1));
+                    break;
+                case 2:
+                    if (merge) {
+                        groupWords.write(1, Gender::Masculine, words);
+                        words.add(pluralScaleCell(s, 2, 0));
+                    } else {
+                        words.add(singularScaleCell(s, 2));
+                    }
+                    break;
+                case 3:
+                    words.add(singularScaleCell(s, saidAsThousands ? 1 : 3));
+                    merge = saidAsThousands;
+                    break;
+                default: words.add(singularScaleCell(s, 4)); break;
+            }
         }
     }
+    if (hungarian) joinHungarianGroups(buffer, value > 2'000 || value < -2'000);
+    if (id == LanguageId::Italian) joinItalianWords(buffer);
 }
 
 }  // namespace detail

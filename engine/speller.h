@@ -42,6 +42,11 @@ void appendGroup(const Session& s, int n, GroupGender gender, std::u16string& ou
 std::u16string_view singularScaleWord(const Session& s, int k);
 std::u16string_view pluralScaleWord(const Session& s, int k, std::int32_t count);
 
+// Which of three forms a counted noun takes in Russian and Serbian, by the count's last two
+// digits: 0 after 1, 21, 31, ... (not 11); 1 after 2-4, 22-24, ... (not 12-14); 2 otherwise.
+// The count is not negative.
+int countedForm(std::int64_t count);
+
 // The largest of 1, 10^3, 10^6, 10^9, 10^12 not above the value (value at least 1).
 std::int64_t largestScale(std::int64_t value);
 

@@ -27,6 +27,7 @@ class WordBuffer {
     bool empty() const { return size_ == 0; }
     char16_t back() const { return text()[size_ - 1]; }
     const char16_t* data() const { return text(); }
+    char16_t* data() { return text(); }
     std::u16string_view view() const { return {text(), size_}; }
 
     // Appends the cell's text as it stands.
@@ -57,6 +58,8 @@ class WordBuffer {
         --size_;
     }
     void popBack() { --size_; }
+    // Keeps the first n units, for the rules that reshape the words once they are all written.
+    void truncate(std::size_t n) { size_ = n; }
     // Drops the first n units.
     void dropFront(std::size_t n) {
         std::memmove(text(), text() + n, (size_ - n) * sizeof(char16_t));
@@ -111,6 +114,16 @@ class WordCursor {
             append<Width / 2>(t.data(), t.size());
         else
             append<Width>(t.data(), t.size());
+    }
+
+    // Appends one unit as it stands.
+    void put(char16_t c) {
+        *at_++ = c;
+        spaceBefore_ = c == u' ';
+    }
+    // Drops the last unit if it is c (a letter, never a space).
+    void dropLast(char16_t c) {
+        if (at_[-1] == c) --at_;
     }
 
   private:

@@ -47,7 +47,7 @@ TEST(Cli, WordsStreamedFromStandardInput) {
 TEST(Cli, IntegerRequestLayout) {
     const CliRun r = run({"--language", "German", "--thousand", ".", "--decimal", ","}, "1.234.567\n1.2345\n12,75\n\n");
     EXPECT_EQ(r.out,
-              "1.234.567\neine millionzweihundertvierunddreißigtausendfünfhundertsiebenundsechzig\n\n"
+              "1.234.567\neine Million zweihundertvierunddreißigtausendfünfhundertsiebenundsechzig\n\n"
               "1.2345\n(Misplaced Thousand separator)\n\n"
               "12\nzwölf\n\n");
     EXPECT_EQ(run({"--crlf", "--thousand", ",", "--decimal", ".", "5"}).out, "5\r\nfive\r\n\r\n");

@@ -103,17 +103,17 @@ TEST(LanguageData, ScalarFieldsOfEveryLanguage) {
         bool thousandMillions;
     };
     const Row rows[] = {
-        {LanguageId::Catalan, u"Catalan", u'.', u',', u"zero", u"menos", u" i ", true},
+        {LanguageId::Catalan, u"Catalan", u'.', u',', u"zero", u"menys", u" i ", true},
         {LanguageId::Chinese, u"Chinese", u',', u'.', u"零", u"負", u"", false},
-        {LanguageId::Danish, u"Danish", u'.', u',', u"null", u"minus", u" og ", false},
-        {LanguageId::Dutch, u"Dutch", u'.', u',', u"null", u"minus ", u" en ", true},
+        {LanguageId::Danish, u"Danish", u'.', u',', u"nul", u"minus", u" og ", false},
+        {LanguageId::Dutch, u"Dutch", u'.', u',', u"nul", u"minus ", u" en ", true},
         {LanguageId::EnglishGB, u"English (GB)", u',', u'.', u"zero", u"minus", u" and ", false},
         {LanguageId::EnglishUS, u"English (US)", u',', u'.', u"zero", u"minus", u" and ", false},
         {LanguageId::Esperanto, u"Esperanto", u'.', u',', u"nulo", u"minus", u" ", false},
         {LanguageId::Finnish, u"Finnish", u' ', u',', u"nolla", u"miinus ", u", ", false},
         {LanguageId::French, u"French", u' ', u',', u"zéro", u"moins", u" et ", false},
         {LanguageId::German, u"German", u'.', u',', u"null", u"minus ", u" und ", false},
-        {LanguageId::Hindi, u"Hindi", u',', u'.', u"शुन्य", u"घटाना", u", ", true},
+        {LanguageId::Hindi, u"Hindi", u',', u'.', u"शून्य", u"ऋण", u", ", true},
         {LanguageId::Hungarian, u"Hungarian", u'.', u',', u"null", u"mínusz ", u", ", false},
         {LanguageId::Italian, u"Italian", u'.', u',', u"zero", u"meno ", u" e ", false},
         {LanguageId::JapaneseRomaji, u"Japanese (romaji)", u',', u'.', u"rei", u"mainasu", u", ", false},
@@ -124,7 +124,7 @@ TEST(LanguageData, ScalarFieldsOfEveryLanguage) {
         {LanguageId::Russian, u"Russian", u' ', u',', u"ноль", u"Минус", u" и ", false},
         {LanguageId::Serbian, u"Serbian", u'.', u',', u"нула", u"Минус", u" и ", false},
         {LanguageId::Spanish, u"Spanish", u'.', u',', u"cero", u"menos", u", con ", true},
-        {LanguageId::Swedish, u"Swedish", u'.', u',', u"noll", u"minos", u" och ", false},
+        {LanguageId::Swedish, u"Swedish", u'.', u',', u"noll", u"minus", u" och ", false},
     };
     ASSERT_EQ(std::size(rows), static_cast<std::size_t>(kLanguageCount));
     for (int i = 0; i < kLanguageCount; ++i) {

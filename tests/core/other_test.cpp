@@ -47,20 +47,20 @@ TEST(OtherTest, Esperanto) {
                                            {u"106", N, u"cent ses"},
                                            {u"127", N, u"cent dudek sep"},
                                            {u"200", N, u"ducent"},
-                                           {u"579", N, u"kvincent sepdek naü"},
+                                           {u"579", N, u"kvincent sepdek naŭ"},
                                            {u"1000", N, u"mil"},
                                            {u"2000", N, u"du mil"},
                                            {u"3004", N, u"tri mil kvar"},
                                            {u"4567", N, u"kvar mil kvincent sesdek sep"},
-                                           {u"15943", N, u"dek kvin mil naücent kvardek tri"},
+                                           {u"15943", N, u"dek kvin mil naŭcent kvardek tri"},
                                            {u"-36", N, u"minus tridek ses"},
                                            {u"0", N, u"nulo"},
                                            {u"1", M, u"unu"},
-                                           {u"9", F, u"naü"},
-                                           {u"19", F, u"dek naü"},
+                                           {u"9", F, u"naŭ"},
+                                           {u"19", F, u"dek naŭ"},
                                            {u"40", F, u"kvardek"},
-                                           {u"99", F, u"naüdek naü"},
-                                           {u"900", F, u"naücent"},
+                                           {u"99", F, u"naŭdek naŭ"},
+                                           {u"900", F, u"naŭcent"},
                                            {u"1001", F, u"mil unu"},
                                            {u"1,000,000", F, u"unu miliono"},
                                            {u"2,000,000", F, u"du milionoj"},
@@ -70,11 +70,11 @@ TEST(OtherTest, Esperanto) {
                                            {u"5,000,000,000,000", F, u"kvin duilionoj"},
                                        });
 
-    // Nine is written with U+00FC wherever it appears.
+    // Nine is written with U+016D (ŭ) wherever it appears.
     const vq::Idioma rec = vq::buildIdioma(LanguageId::Esperanto);
-    EXPECT_EQ(rec.units[9][0].view(), u" na\u00FC");
-    EXPECT_EQ(rec.units[90][0].view(), u" na\u00FCdek");
-    EXPECT_EQ(rec.hundreds[9][0].view(), u" na\u00FCcent");
+    EXPECT_EQ(rec.units[9][0].view(), u" na\u016D");
+    EXPECT_EQ(rec.units[90][0].view(), u" na\u016Ddek");
+    EXPECT_EQ(rec.hundreds[9][0].view(), u" na\u016Dcent");
 }
 
 TEST(OtherTest, Finnish) {
@@ -86,7 +86,7 @@ TEST(OtherTest, Finnish) {
                                          {u"20", N, u"kaksikymmentä"},
                                          {u"23", N, u"kaksikymmentäkolme"},
                                          {u"73", N, u"seitsemänkymmentäkolme"},
-                                         {u"88", N, u"kahdesankymmentäkahdesan"},
+                                         {u"88", N, u"kahdeksankymmentäkahdeksan"},
                                          {u"100", N, u"sata"},
                                          {u"106", N, u"satakuusi"},
                                          {u"127", N, u"satakaksikymmentäseitsemän"},
@@ -101,25 +101,25 @@ TEST(OtherTest, Finnish) {
                                          {u"0", N, u"nolla"},
                                          {u"1", M, u"yksi"},
                                          {u"18", F, u"kahdeksantoista"},
-                                         {u"28", F, u"kaksikymmentäkahdesan"},
-                                         {u"80", F, u"kahdesankymmentä"},
-                                         {u"98", F, u"yhdeksänkymmentäkahdesan"},
-                                         {u"808", F, u"kahdesansataakahdeksan"},
-                                         {u"1,000,000", F, u"miljoona"},
-                                         {u"1,000,028", F, u"miljoonakaksikymmentäkahdesan"},
-                                         {u"2,000,000", F, u"kaksi miljoonaa"},
-                                         {u"1,000,000,000", F, u"miljardi"},
-                                         {u"3,000,000,000", F, u"kolme miljardia"},
-                                         {u"1,000,000,000,000", F, u"biljoona"},
-                                         {u"4,000,000,000,000", F, u"neljä biljoonaa"},
+                                         {u"28", F, u"kaksikymmentäkahdeksan"},
+                                         {u"80", F, u"kahdeksankymmentä"},
+                                         {u"98", F, u"yhdeksänkymmentäkahdeksan"},
+                                         {u"808", F, u"kahdeksansataakahdeksan"},
+                                         {u"1,000,000", F, u"miljoona "},
+                                         {u"1,000,028", F, u"miljoona kaksikymmentäkahdeksan"},
+                                         {u"2,000,000", F, u"kaksi miljoonaa "},
+                                         {u"1,000,000,000", F, u"miljardi "},
+                                         {u"3,000,000,000", F, u"kolme miljardia "},
+                                         {u"1,000,000,000,000", F, u"biljoona "},
+                                         {u"4,000,000,000,000", F, u"neljä biljoonaa "},
                                      });
 
-    // The eights above twenty and the eight hundreds keep their short stem; eight itself does not.
+    // Eight is "kahdeksan" everywhere, in the compounds and the hundreds too.
     const vq::Idioma rec = vq::buildIdioma(LanguageId::Finnish);
     EXPECT_EQ(rec.units[8][0].view(), u"kahdeksan");
-    EXPECT_EQ(rec.units[28][0].view(), u"kaksikymmentäkahdesan");
-    EXPECT_EQ(rec.units[80][0].view(), u"kahdesankymmentä");
-    EXPECT_EQ(rec.hundreds[8][0].view(), u"kahdesansataa");
+    EXPECT_EQ(rec.units[28][0].view(), u"kaksikymmentäkahdeksan");
+    EXPECT_EQ(rec.units[80][0].view(), u"kahdeksankymmentä");
+    EXPECT_EQ(rec.hundreds[8][0].view(), u"kahdeksansataa");
 }
 
 TEST(OtherTest, Hindi) {
@@ -131,7 +131,7 @@ TEST(OtherTest, Hindi) {
                                        {u"23", N, u"तेईस"},
                                        {u"73", N, u"तिहत्तर"},
                                        {u"88", N, u"अठासी"},
-                                       {u"100", N, u"सौ"},
+                                       {u"100", N, u"एक सौ"},
                                        {u"106", N, u"एक सौ छः"},
                                        {u"127", N, u"एक सौ सत्ताईस"},
                                        {u"200", N, u"दो सौ"},
@@ -141,35 +141,35 @@ TEST(OtherTest, Hindi) {
                                        {u"3004", N, u"तीन हज़ार चार"},
                                        {u"4567", N, u"चार हज़ार पांच सौ सड़सठ"},
                                        {u"15943", N, u"पंद्रह हज़ार नौ सौ तैंतालीस"},
-                                       {u"-36", N, u"घटाना छ्त्तीस"},
-                                       {u"0", N, u"शुन्य"},
+                                       {u"-36", N, u"ऋण छत्तीस"},
+                                       {u"0", N, u"शून्य"},
                                        {u"101", M, u"एक सौ एक"},
                                        {u"150", F, u"एक सौ पचास"},
                                        {u"999", F, u"नौ सौ निन्यानवे"},
                                        {u"1001", F, u"एक हज़ार एक"},
-                                       {u"1100", F, u"एक हज़ार सौ"},
+                                       {u"1100", F, u"एक हज़ार एक सौ"},
                                        {u"99,999", F, u"निन्यानवे हज़ार नौ सौ निन्यानवे"},
                                        {u"100,000", F, u"एक लाख"},
                                        {u"123,456", F, u"एक लाख तेईस हज़ार चार सौ छप्पन"},
                                        {u"1,000,000", F, u"दस लाख"},
-                                       {u"10,000,000", F, u"एक करोड"},
-                                       {u"12,345,678", F, u"एक करोड तेईस लाख पैंतालीस हज़ार छः सौ अठहत्तर"},
+                                       {u"10,000,000", F, u"एक करोड़"},
+                                       {u"12,345,678", F, u"एक करोड़ तेईस लाख पैंतालीस हज़ार छः सौ अठहत्तर"},
                                        {u"1,000,000,000", F, u"एक अरब"},
                                        {u"100,000,000,000", F, u"एक खरब"},
                                        {u"10,000,000,000,000", F, u"एक नील"},
                                        {u"123,456,789,012,345", F,
-                                        u"बारह नील चौंतीस खरब छप्पन अरब अठहत्तर करोड नब्बे लाख बारह हज़ार तीन सौ पैंतालीस"},
+                                        u"बारह नील चौंतीस खरब छप्पन अरब अठहत्तर करोड़ नब्बे लाख बारह हज़ार तीन सौ पैंतालीस"},
                                        {u"999,999,999,999,999", F,
-                                        u"निन्यानवे नील निन्यानवे खरब निन्यानवे अरब निन्यानवे करोड निन्यानवे लाख निन्यानवे हज़ार "
+                                        u"निन्यानवे नील निन्यानवे खरब निन्यानवे अरब निन्यानवे करोड़ निन्यानवे लाख निन्यानवे हज़ार "
                                         u"नौ सौ निन्यानवे"},
-                                       {u"-5", F, u"घटाना पांच"},
-                                       {u"-1,000", F, u"घटाना एक हज़ार"},
-                                       {u"-10,000,000,000,000", F, u"घटाना एक नील"},
+                                       {u"-5", F, u"ऋण पांच"},
+                                       {u"-1,000", F, u"ऋण एक हज़ार"},
+                                       {u"-10,000,000,000,000", F, u"ऋण एक नील"},
                                    });
 
-    // A bare hundred has no digit word; a hundred followed by tens or units says "one hundred".
+    // A hundred always says its count, "one hundred", alone or followed by tens or units.
     const vq::Idioma rec = vq::buildIdioma(LanguageId::Hindi);
-    EXPECT_EQ(rec.hundreds[1][0].view(), u" सौ");
+    EXPECT_EQ(rec.hundreds[1][0].view(), u" एक सौ");
     EXPECT_EQ(rec.hundredsJoined[1][0].view(), u" एक सौ");
 }
 
@@ -190,23 +190,23 @@ TEST(OtherTest, Hungarian) {
                                            {u"579", N, u"ötszázhetvenkilenc"},
                                            {u"1000", N, u"ezer "},
                                            {u"2000", N, u"kettőezer "},
-                                           {u"3004", N, u"háromezer négy"},
-                                           {u"4567", N, u"négyezer ötszázhatvanhét"},
-                                           {u"15943", N, u"tizenötezer kilencszáznegyvenhárom"},
+                                           {u"3004", N, u"háromezer-négy"},
+                                           {u"4567", N, u"négyezer-ötszázhatvanhét"},
+                                           {u"15943", N, u"tizenötezer-kilencszáznegyvenhárom"},
                                            {u"-36", N, u"mínusz harminchat"},
                                            {u"0", N, u"null"},
                                            {u"1", M, u"egy"},
-                                           {u"10", F, u"tiz"},
+                                           {u"10", F, u"tíz"},
                                            {u"50", F, u"ötven"},
                                            {u"39", F, u"harminckilenc"},
-                                           {u"139", F, u"száz harminckilenc"},
+                                           {u"139", F, u"százharminckilenc"},
                                            {u"220", F, u"kettőszázhúsz"},
-                                           {u"1001", F, u"ezer egy"},
+                                           {u"1001", F, u"ezeregy"},
                                            {u"-100", F, u"mínusz száz"},
                                            {u"-1000", F, u"mínusz ezer "},
                                            {u"1,000,000", F, u"egymillió "},
                                            {u"2,000,000", F, u"kettőmillió "},
-                                           {u"2,000,200", F, u"kettőmillió kétszáz"},
+                                           {u"2,000,200", F, u"kettőmillió-kétszáz"},
                                            {u"1,000,000,000", F, u"egymilliárd "},
                                            {u"3,000,000,000", F, u"hárommilliárd "},
                                            {u"1,000,000,000,000", F, u"egybillió "},
@@ -309,7 +309,7 @@ TEST(OtherTest, Serbian) {
                     {u"200", N, u"двеста"},
                     {u"579", N, u"петсто седамдесет и девет"},
                     {u"1000", N, u"хиљаду"},
-                    {u"2000", N, u"два хиљаде"},
+                    {u"2000", N, u"две хиљаде"},
                     {u"3004", N, u"три хиљаде четири"},
                     {u"4567", N, u"четири хиљаде петсто шездесет и седам"},
                     {u"15943", N, u"петнаест хиљада деветсто четрдесет и три"},
@@ -320,53 +320,64 @@ TEST(OtherTest, Serbian) {
                     {u"2", F, u"две"},
                     {u"2", M, u"два"},
                     // Twenty-one is stored whole in the Feminine column only, so every gender reads it.
-                    {u"21", F, u"двадесет и један"},
-                    {u"21", N, u"двадесет и један"},
-                    {u"22", F, u"двадесет и два"},
+                    {u"21", F, u"двадесет и једна"},
+                    {u"21", N, u"двадесет и једно"},
+                    {u"22", F, u"двадесет и две"},
                     {u"100", F, u"једна стотина"},
                     {u"100", M, u"сто"},
                     {u"250", F, u"две стотине педесет"},
                     {u"900", F, u"девет стотина"},
-                    // Groups above the last are Masculine; the thousand word follows the whole count.
-                    {u"2002", F, u"два хиљаде две"},
-                    {u"22,000", F, u"двадесет и два хиљада"},
-                    {u"102,000", M, u"сто два хиљада"},
+                    // Thousands and milliards are counted in the Feminine with the Masculine
+                    // hundreds; millions in the Masculine. The scale word follows the count's last
+                    // two digits.
+                    {u"2002", F, u"две хиљаде две"},
+                    {u"21,000", M, u"двадесет и једна хиљада"},
+                    {u"22,000", F, u"двадесет и две хиљаде"},
+                    {u"101,000", N, u"сто једна хиљада"},
+                    {u"102,000", M, u"сто две хиљаде"},
+                    {u"200,000", F, u"двеста хиљада"},
+                    {u"212,000", F, u"двеста дванаест хиљада"},
                     {u"1,000,000", F, u"милион"},
                     {u"2,000,000", F, u"два милиона"},
+                    {u"21,000,000", F, u"двадесет и један милион"},
                     {u"1,000,000,000", F, u"милијарда"},
-                    {u"2,000,000,000", F,
-                     u"два милијард"
-                     u"e"},  // ends in the Latin e
+                    {u"2,000,000,000", F, u"две милијарде"},
                     {u"5,000,000,000", F, u"пет милијарди"},
+                    {u"21,000,000,000", F, u"двадесет и једна милијарда"},
                     {u"1,000,000,000,000", F, u"билион"},
                     {u"3,000,000,000,000", F, u"три билиона"},
+                    {u"-22", F, u"Минус двадесет и две"},
                 });
 
+    // 21-99 follow the decade rule in every gender column; every word is Cyrillic.
     const vq::Idioma rec = vq::buildIdioma(LanguageId::Serbian);
-    EXPECT_EQ(rec.units[21][0].view(), u" двадесет и један");
-    EXPECT_TRUE(rec.units[21][1].empty());
-    EXPECT_TRUE(rec.units[21][2].empty());
-    EXPECT_EQ(rec.scalePlural[3].view(),
-              u" милијард"
-              u"e");  // Latin e
+    EXPECT_EQ(rec.units[21][0].view(), u" двадесет и једна");
+    EXPECT_EQ(rec.units[21][1].view(), u" двадесет и један");
+    EXPECT_EQ(rec.units[21][2].view(), u" двадесет и једно");
+    EXPECT_EQ(rec.scalePlural[3].view(), u" милијарде");
 }
 
 TEST(OtherTest, SerbianScaleForms) {
-    // Two to four against five or more, judged on the whole count.
+    // The form follows the count's last two digits, as in Russian: one, two to four, the rest.
     expectScaleForms(LanguageId::Serbian, {
+                                              {1, 1, u" хиљада"},
                                               {1, 2, u" хиљаде"},
-                                              {1, 3, u" хиљаде"},
                                               {1, 4, u" хиљаде"},
                                               {1, 5, u" хиљада"},
+                                              {1, 11, u" хиљада"},
+                                              {1, 12, u" хиљада"},
                                               {1, 21, u" хиљада"},
-                                              {1, 22, u" хиљада"},
-                                              {1, 102, u" хиљада"},
-                                              {3, 4,
-                                               u" милијард"
-                                               u"e"},  // Latin e
-                                              {3, 22, u" милијарди"},
+                                              {1, 22, u" хиљаде"},
+                                              {1, 102, u" хиљаде"},
+                                              {1, 112, u" хиљада"},
+                                              {2, 21, u" милион"},
                                               {2, 2, u" милиона"},
-                                              {2, 21, u" милиона"},
+                                              {2, 5, u" милиона"},
+                                              {3, 4, u" милијарде"},
+                                              {3, 21, u" милијарда"},
+                                              {3, 22, u" милијарде"},
+                                              {3, 25, u" милијарди"},
+                                              {4, 101, u" билион"},
                                               {4, 3, u" билиона"},
                                               {4, 105, u" билиона"},
                                           });

@@ -88,7 +88,7 @@ TEST(SpellInteger, EnglishExamples) {
 
 // The tidy-up keeps a trailing space where the last fragment carries one.
 TEST(SpellInteger, TrailingSpaceOfTheLastFragmentStays) {
-    EXPECT_EQ(words(LanguageId::German, Gender::Neuter, u"2000000"), u"zwei millionen ");
+    EXPECT_EQ(words(LanguageId::German, Gender::Neuter, u"2000000"), u"zwei Millionen ");
     EXPECT_EQ(words(LanguageId::Dutch, Gender::Neuter, u"2000"), u"tweeduizend ");
     EXPECT_EQ(words(LanguageId::Dutch, Gender::Neuter, u"-5"), u"minus vijf");
 }
@@ -101,15 +101,15 @@ TEST(SpellInteger, ThousandsOfMillions) {
         std::u16string text, expected;
     };
     const Case cases[] = {
-        {LanguageId::Dutch, u"2003000000", u"tweeduizend driemiljoen "},
-        {LanguageId::Dutch, u"1001000000", u"eenduizend eenmiljoen "},
-        {LanguageId::Dutch, u"2000000000", u"tweeduizendmiljoen "},
-        {LanguageId::Dutch, u"1000000000", u"eenduizendmiljoen "},
+        {LanguageId::Dutch, u"2003000000", u"tweeduizend drie miljoen "},
+        {LanguageId::Dutch, u"1001000000", u"eenduizend een miljoen "},
+        {LanguageId::Dutch, u"2000000000", u"tweeduizend miljoen "},
+        {LanguageId::Dutch, u"1000000000", u"eenduizend miljoen "},
         {LanguageId::Spanish, u"2003000000", u"dos mil tres millones"},
         {LanguageId::Spanish, u"1001000000", u"mil un millones"},
         {LanguageId::Spanish, u"1000000000", u"mil millones"},
-        {LanguageId::Catalan, u"1001000000", u"mil un millós"},
-        {LanguageId::PortuguesePt, u"2003000000", u"dois mil três milhões"},
+        {LanguageId::Catalan, u"1001000000", u"mil un milions"},
+        {LanguageId::PortuguesePt, u"2003000000", u"dois mil e três milhões"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::readable(c.text));

@@ -130,7 +130,7 @@ class MainWindowTest : public QObject {
         w->Edit1->clear();
         choose(w->ComboBox1, 9);  // German
         QCOMPARE(memoText(*w), QStringLiteral("1.234\neintausendzweihundertvierunddreißig\n\n"
-                                              "2.000.000\nzwei millionen \n\n"));
+                                              "2.000.000\nzwei Millionen \n\n"));
         QCOMPARE(w->statusText(),
                  QStringLiteral(" *** Note the differences between your input format and the output numbers."));
         QCOMPARE(w->state().userThousandSeparator, u',');  // taken from the field again
@@ -157,8 +157,8 @@ class MainWindowTest : public QObject {
         typeAndTranslate(*w, QStringLiteral("2.5"));
         QCOMPARE(memoText(*w), QStringLiteral("2,5\ndos euros, con cincuenta céntimos"));
         w->Edit1->clear();
-        choose(w->ComboBox3, 35);  // France reads the output in Spain's format (50 is stored "cinquente")
-        QCOMPARE(memoText(*w), QStringLiteral("2,5\ndeux euros et cinquente centimes\n\n"));
+        choose(w->ComboBox3, 35);  // France reads the output in Spain's format
+        QCOMPARE(memoText(*w), QStringLiteral("2,5\ndeux euros et cinquante centimes\n\n"));
         QCOMPARE(w->state().userThousandSeparator, u',');
         QCOMPARE(w->state().userDecimalSeparator, u'.');
     }
