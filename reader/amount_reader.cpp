@@ -59,14 +59,16 @@ std::u16string wordsLine(Session& s, bool negative, std::int64_t units, std::int
     return cut == std::u16string::npos ? std::u16string() : both.substr(cut + 2);
 }
 
-// The letters of the subunit words for each count, as they follow one unit, and what the words
-// for no subunit say past the same point (the Chinese "整", nothing in most languages): learnt
-// once per country from the amount speller, so that subunits not written as a count (the Chinese
-// jiao and fen) are found with one lookup rather than by spelling every count, and the subunit
-// words of an amount are found with no more spelled than the words for no subunit.
+// The letters of the subunit words for each count, as they follow no unit and one unit, and what
+// the words for no subunit and for one subunit say past the same point (the Chinese "整" and
+// "零壹分" after one unit, "壹分" after none): learnt once per country from the amount speller, so
+// that subunits not written as a count (the Chinese jiao and fen) are found with one lookup
+// rather than by spelling every count, and the subunit words of an amount are found with no more
+// spelled than the words for no subunit.
 struct SubunitTails {
-    std::unordered_map<std::u16string, std::int32_t> count;
-    std::u16string none;
+    std::unordered_multimap<std::u16string, std::int32_t> count;
+    std::vector<std::u16string> none;
+    std::vector<std::u16string> one;
 };
 
 // Where the subunit words start: past what the words for no subunit and for one share.
@@ -83,14 +85,21 @@ const SubunitTails& subunitTails(int countryIndex, bool hyphen) {
     std::call_once(once[i], [i, hyphen] {
         Session s = countrySession(i);
         auto tails = std::make_unique<SubunitTails>();
-        std::u16string none, letters;
-        appendKeyLetters(wordsLine(s, false, 1, 0), hyphen, none);
-        const std::size_t from = subunitStart(s, hyphen, false, 1, none);
-        tails->none = none.substr(from);
-        for (std::int32_t c = 1; c < s.currentCurrency.subunitsPerUnit; ++c) {
-            letters.clear();
-            appendKeyLetters(wordsLine(s, false, 1, c), hyphen, letters);
-            if (letters.size() >= from) tails->count.emplace(letters.substr(from), c);
+        for (const std::int64_t units : {1, 0}) {
+            std::u16string none, letters;
+            appendKeyLetters(wordsLine(s, false, units, 0), hyphen, none);
+            const std::size_t from = subunitStart(s, hyphen, false, units, none);
+            tails->none.push_back(none.substr(from));
+            for (std::int32_t c = 1; c < s.currentCurrency.subunitsPerUnit; ++c) {
+                letters.clear();
+                appendKeyLetters(wordsLine(s, false, units, c), hyphen, letters);
+                if (letters.size() < from) continue;
+                if (c == 1) tails->one.push_back(letters.substr(from));
+                const std::u16string tail = letters.substr(from);
+                bool known = false;
+                for (auto [it, end] = tails->count.equal_range(tail); it != end; ++it) known = known || it->second == c;
+                if (!known) tails->count.emplace(tail, c);
+            }
         }
         learnt[i] = std::move(tails);
     });
@@ -173,20 +182,35 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
     const SubunitTails& tails = subunitTails(countryIndex, hyphen);
     const std::vector<Offer> wholes =
         offersOf(voc, letters, 0, furthest, [](const Offer& o) { return o.magnitude <= kLargestSpelled; });
-    std::u16string none;
+    std::u16string head;
     for (const Offer& whole : wholes) {
         if (whole.end > furthest) furthest = whole.end;
         if (matches(whole.negative, whole.magnitude, 0)) return reading;
-        none.clear();
-        appendKeyLetters(line, hyphen, none);
-        const std::size_t from = none.ends_with(tails.none)
-                                     ? none.size() - tails.none.size()
-                                     : subunitStart(s, hyphen, whole.negative, whole.magnitude, none);
-        if (commonLength(none, letters) < from) continue;  // the unit words differ already
+        // The words before the subunit words: those for no subunit up to where the learnt words
+        // for none start; where those are not there (below one unit, the words for no subunit
+        // carry no minus), the words for one subunit up to the learnt words for one.
+        head.clear();
+        appendKeyLetters(line, hyphen, head);
+        const std::size_t noneSize = head.size();
+        std::size_t from = kNoOffset;
+        for (const std::u16string& t : tails.none)
+            if (from == kNoOffset && head.ends_with(t) &&
+                letters.starts_with(std::u16string_view(head).substr(0, noneSize - t.size())))
+                from = noneSize - t.size();
+        if (from == kNoOffset) {
+            appendKeyLetters(wordsLine(s, whole.negative, whole.magnitude, 1), hyphen, head);
+            const std::u16string_view none = std::u16string_view(head).substr(0, noneSize);
+            const std::u16string_view one = std::u16string_view(head).substr(noneSize);
+            for (const std::u16string& t : tails.one)
+                if (from == kNoOffset && one.ends_with(t) && letters.starts_with(one.substr(0, one.size() - t.size())))
+                    from = one.size() - t.size();
+            if (from == kNoOffset) from = commonLength(none, one);
+            if (!letters.starts_with(one.substr(0, from))) continue;  // the unit words differ already
+        }
         if (from > furthest) furthest = from;
         // The subunit words as learnt for the country.
-        const auto tail = tails.count.find(letters.substr(from));
-        if (tail != tails.count.end() && matches(whole.negative, whole.magnitude, tail->second)) return reading;
+        for (auto [it, end] = tails.count.equal_range(letters.substr(from)); it != end; ++it)
+            if (matches(whole.negative, whole.magnitude, it->second)) return reading;
         // And the counts the search finds there, for words that follow the units differently.
         const std::vector<Offer> parts = offersOf(voc, letters, from, furthest, [&](const Offer& o) {
             return !o.negative && o.magnitude > 0 && o.magnitude < perUnit;

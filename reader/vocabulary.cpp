@@ -211,6 +211,13 @@ class Learner {
                         // milhões" beside "um milhar de milhões").
                         const std::u16string two = letters(g, q * steps[i].value + 2 * steps[j].value);
                         voc_.trie.insert(std::u16string_view(both).substr(0, commonPrefix(both, two)), piece, 1);
+                        // The same before a count joined without a glue word (Portuguese "mil e um
+                        // milhões" beside "mil trezentos e dezassete milhões").
+                        if (steps[j].largestCount >= 211) {
+                            const std::u16string x = letters(g, q * steps[i].value + 111 * steps[j].value);
+                            const std::u16string y = letters(g, q * steps[i].value + 211 * steps[j].value);
+                            voc_.trie.insert(std::u16string_view(x).substr(0, commonPrefix(x, y)), piece, 1);
+                        }
                     }
                 }
             }
