@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/choices.h"
+#include "currency/countries.h"
+#include "data/codes.h"
+#include "test_support.h"
 
 namespace vq::cli {
 namespace {
@@ -38,10 +44,14 @@ TEST(Cli, WordsForArguments) {
 
 TEST(Cli, WordsStreamedFromStandardInput) {
     // CR LF input, a blank line kept as a blank line, a note on one line of its own.
+    // Two notes in the rows: exit status 1, and a count on standard error. The note quotes the rest
+    // once, not twice.
     const CliRun r = run({"--words", "--thousand", ",", "--decimal", "."}, "1\r\n\r\n2,000\n12a4\n1e30\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "one\n\ntwo thousand\n(\"\"a4\"\" is not a valid number)\n(out of range)\n");
-    EXPECT_EQ(r.err, "*** Check your \"Thousand separator\"\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "one\n\ntwo thousand\n(\"a4\" is not a valid number)\n(out of range)\n");
+    EXPECT_EQ(r.err,
+              "velquorant-cli: line 5: *** Check your \"Thousand separator\"\n"
+              "velquorant-cli: 2 of 5 inputs got a note\n");
 }
 
 TEST(Cli, IntegerRequestLayout) {
@@ -56,7 +66,8 @@ TEST(Cli, IntegerRequestLayout) {
 TEST(Cli, SeparatorNotesGoToStandardError) {
     const CliRun r = run({"--language", "English (US)", "--thousand", ".", "--decimal", ",", "1.234"});
     EXPECT_EQ(r.out, "1,234\none thousand two hundred thirty-four\n\n");
-    EXPECT_EQ(r.err, " *** Note the different spelling between your input and the output numbers.\n");
+    EXPECT_EQ(r.status, 0) << "a note about the language's own separators is no failure";
+    EXPECT_EQ(r.err, "velquorant-cli: number 1: *** Note the different spelling between your input and the output numbers.\n");
 }
 
 TEST(Cli, OneSeparatorGivenMovesTheOther) {
@@ -85,10 +96,11 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, ListsHelpAndVersion) {
     const CliRun list = run({"--list-languages"});
     EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.out.substr(0, 10), "0\tCatalan\n");
-    EXPECT_NE(list.out.find("\n13\tJapanese (romaji)\n"), std::string::npos);
-    EXPECT_EQ(list.out.substr(list.out.size() - 11), "21\tSwedish\n");
+    EXPECT_EQ(list.out.substr(0, 13), "0\tca\tCatalan\n");
+    EXPECT_NE(list.out.find("\n13\tja-Latn\tJapanese (romaji)\n"), std::string::npos);
+    EXPECT_TRUE(list.out.ends_with("\n21\tsv\tSwedish\n")) << list.out;
     EXPECT_EQ(run({"--version"}).out, "velquorant-cli 2.5.0.0\n");
+    EXPECT_EQ(run({"-V"}).out, "velquorant-cli 2.5.0.0\n");
     const CliRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--words"), std::string::npos);
@@ -108,7 +120,7 @@ TEST(Cli, FindEveryNumberInText) {
               "2,5\ndos euros, con cincuenta céntimos\n\n");
 
     const CliRun none = run({"--find"}, "no numbers here\n");
-    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.status, 1);
     EXPECT_TRUE(none.out.empty());
     EXPECT_NE(none.err.find("does not contain numbers"), std::string::npos);
 }
@@ -119,7 +131,7 @@ TEST(Cli, CountryAmounts) {
     EXPECT_TRUE(r.err.empty());
     const CliRun france = run({"-c", "35", "--thousand", ".", "--decimal", ","}, "2000000\n\n");
     EXPECT_EQ(france.out, "2 000 000\ndeux millions d'euros et zéro centime\n\n");
-    EXPECT_EQ(france.err, " *** Note the differences between your input and the output format.\n");
+    EXPECT_EQ(france.err, "velquorant-cli: line 1: *** Note the differences between your input and the output format.\n");
     EXPECT_EQ(run({"--country", "canada (fr)", "--thousand", " ", "--decimal", ",", "1 000,01"}).out,
               "1 000,01\nmille dollars et un cent\n\n");
 }
@@ -127,16 +139,20 @@ TEST(Cli, CountryAmounts) {
 TEST(Cli, CountryUsageErrors) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--country", "Atlantis", "1"},
                                                                   {"--country", "99", "1"},
-                                                                  {"--find", "--words"},
                                                                   {"--find", "12"},
-                                                                  {"--country", "Spain", "--words", "1"}}) {
+                                                                  {"--country", "Spain", "--gender", "f", "1"},
+                                                                  {"--country", "Spain", "--language", "de", "1"},
+                                                                  {"--words", "--format", "csv", "1"},
+                                                                  {"--format", "xml", "1"},
+                                                                  {"--header", "1"}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
     }
     const CliRun list = run({"--list-countries"});
-    EXPECT_EQ(list.out.substr(0, 10), "0\tAndorra\n");
-    EXPECT_NE(list.out.find("\n95\tUnited States\n"), std::string::npos);
-    EXPECT_EQ(list.out.substr(list.out.size() - 12), "98\tZimbabwe\n");
+    EXPECT_TRUE(list.out.starts_with("0\tAD\tAND\tEUR\tAndorra\n")) << list.out;
+    EXPECT_NE(list.out.find("\n95\tUS\tUSA\tUSD\tUnited States\n"), std::string::npos);
+    EXPECT_NE(list.out.find("\n92\tTV\tTUV\t-\tTuvalu\n"), std::string::npos);
+    EXPECT_TRUE(list.out.ends_with("\n98\tZW\tZWE\tZWD\tZimbabwe\n")) << list.out;
 }
 
 TEST(Utf, InvalidInputBecomesReplacementCharacters) {
@@ -161,9 +177,9 @@ TEST(CliProcess, StreamsStandardInput) {
     char buf[256];
     while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
     const int status = pclose(pipe);
-    EXPECT_EQ(status, 0);
-    const std::string expected = "forty-two\n(\"\"\xef\xbf\xbd\"\" is not a valid number)\n(\"\"" +
-                                 std::string(1, '\0') + "2\"\" is not a valid number)\n";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string expected = "forty-two\n(\"\xef\xbf\xbd\" is not a valid number)\n(\"\\x00"
+                                 "2\" is not a valid number)\n";
     EXPECT_EQ(out, expected);
 }
 
@@ -188,7 +204,7 @@ TEST(CliProcess, EveryMode) {
               "1,234\none thousand two hundred thirty-four\n\n56\nfifty-six\n\n");
     EXPECT_EQ(runProcess("x 5,20 y\\n", "--find --country China --thousand . --decimal , --crlf"),
               "5.20\r\n伍元貳角整\r\n\r\n");
-    EXPECT_EQ(runProcess("", "--list-languages | head -n 1"), "0\tCatalan\n");
+    EXPECT_EQ(runProcess("", "--list-languages | head -n 1"), "0\tca\tCatalan\n");
 }
 
 TEST(CliProcess, UsageErrorStatus) {
