@@ -450,7 +450,7 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
         language = c.value;
     }
     Session& session = plan.session;
-    session.currentLanguage = buildIdioma(language.value_or(LanguageId::EnglishUS));
+    if (language) session.currentLanguage = buildIdioma(*language);  // English (US) is already there
     session.languageIndex = static_cast<int>(language.value_or(LanguageId::EnglishUS));
     if (genderOption->count() > 0) {
         const Choice<Gender> c = chooseGender(genderText);

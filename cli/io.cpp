@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -44,9 +45,9 @@ int StreamSink::write(std::string_view bytes) {
 
 bool LineReader::next(std::string_view& line) {
     for (;;) {
-        const char* start = buffer_.data() + begin_;
-        const std::size_t held = buffer_.size() - begin_;
-        if (const void* lf = std::memchr(start, '\n', held)) {
+        const char* start = buffer_.get() + begin_;
+        const std::size_t held = end_ - begin_;
+        if (const void* lf = held ? std::memchr(start, '\n', held) : nullptr) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
             line = std::string_view(start, length);
             begin_ += length + 1;
@@ -55,22 +56,30 @@ bool LineReader::next(std::string_view& line) {
         if (ended_) {
             if (held == 0) return false;
             line = std::string_view(start, held);  // a last line without its LF
-            begin_ = buffer_.size();
+            begin_ = end_;
             return true;
         }
-        // Keep the unfinished line and read the next chunk behind it.
-        buffer_.erase(0, begin_);
+        // Keep the unfinished line and read the next chunk behind it; a line longer than the
+        // buffer makes it grow.
+        if (held + kChunk > capacity_) {
+            const std::size_t capacity = std::max(2 * capacity_, held + kChunk);
+            std::unique_ptr<char[]> larger(new char[capacity]);
+            if (held) std::memcpy(larger.get(), start, held);
+            buffer_ = std::move(larger);
+            capacity_ = capacity;
+        } else if (held) {
+            std::memmove(buffer_.get(), start, held);
+        }
         begin_ = 0;
-        const std::size_t old = buffer_.size();
-        buffer_.resize(old + kChunk);
-        const ByteSource::Result r = source_.read(buffer_.data() + old, kChunk);
-        buffer_.resize(old + r.size);
+        end_ = held;
+        const ByteSource::Result r = source_.read(buffer_.get() + end_, capacity_ - end_);
         if (r.error != 0) {
             error_ = r.error;
             ended_ = true;
-            buffer_.clear();  // a line cut by the failure is not a line
+            end_ = 0;  // a line cut by the failure is not a line
             return false;
         }
+        end_ += r.size;
         if (r.size == 0) ended_ = true;
     }
 }

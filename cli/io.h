@@ -78,10 +78,12 @@ class LineReader {
     int error() const { return error_; }
 
   private:
-    static constexpr std::size_t kChunk = 1 << 18;
+    static constexpr std::size_t kChunk = 1 << 16;
     ByteSource& source_;
-    std::string buffer_;
-    std::size_t begin_ = 0;  // start of the unread part of buffer_
+    std::unique_ptr<char[]> buffer_;  // not cleared: read() fills what is used
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0;  // start of the unread part
+    std::size_t end_ = 0;    // end of what was read
     bool ended_ = false;
     int error_ = 0;
 };
@@ -114,7 +116,7 @@ class OutputBuffer {
     int error() const { return error_; }
 
   private:
-    static constexpr std::size_t kSize = 1 << 20;
+    static constexpr std::size_t kSize = 1 << 16;  // a pipe's buffer; larger costs page faults, not calls
     static constexpr std::size_t kSlack = 4096;
     void makeRoom(std::size_t n);
 

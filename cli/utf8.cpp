@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vq::cli {
 
 namespace {
@@ -74,7 +78,18 @@ char* writeUtf8(char* w, std::u16string_view text) {
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
     while (p != end) {
-        // Four ASCII units at once: the words of most languages are mostly ASCII.
+#if defined(__SSE2__)
+        // Eight ASCII units at once, narrowed to eight bytes: the words of most languages are
+        // mostly ASCII. SSE2 is part of every x86-64 processor.
+        while (end - p >= 8) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i high = _mm_and_si128(eight, _mm_set1_epi16(static_cast<short>(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_packus_epi16(eight, eight));
+            w += 8;
+            p += 8;
+        }
+#endif
         while (end - p >= 4) {
             std::uint64_t four;
             std::memcpy(&four, p, sizeof four);
