@@ -84,6 +84,15 @@ std::string nearest(std::string_view typed, const std::vector<std::pair<std::str
     return list;
 }
 
+// "typed", built by appending: GCC 12 at -O3 warns falsely about "..." + std::string.
+std::string quoted(std::string_view typed) {
+    std::string r;
+    r += '"';
+    r += typed;
+    r += '"';
+    return r;
+}
+
 std::string languageNameUtf8(LanguageId id) { return toUtf8(data::languageName(id)); }
 
 }  // namespace
@@ -125,9 +134,12 @@ Choice<LanguageId> chooseLanguage(std::string_view typed) {
     if (!sameLanguageSubtag.empty()) {
         // "en", "pt", "pt-AO", "sr-Latn", "zh-Hans": the language is there, but which one (or that
         // writing) is not.
-        miss.problem = "\"" + std::string(typed) + "\" names no single language here; choose one of: ";
+        miss.problem = quoted(typed) + " names no single language here; choose one of: ";
         for (std::size_t k = 0; k < sameLanguageSubtag.size(); ++k)
-            miss.problem += (k ? ", " : "") + describeLanguage(sameLanguageSubtag[k]);
+        {
+            if (k) miss.problem += ", ";
+            miss.problem += describeLanguage(sameLanguageSubtag[k]);
+        }
         return miss;
     }
     std::vector<std::pair<std::string, int>> keys;
@@ -136,7 +148,7 @@ Choice<LanguageId> chooseLanguage(std::string_view typed) {
         keys.emplace_back(lower(languageNameUtf8(id)), i);
         keys.emplace_back(lower(data::languageTags(id).preferred), i);
     }
-    miss.problem = "unknown language \"" + std::string(typed) + "\"; nearest: " +
+    miss.problem = "unknown language " + quoted(typed) + "; nearest: " +
                    nearest(typed, keys, [](int i) { return describeLanguage(static_cast<LanguageId>(i)); });
     return miss;
 }
@@ -147,7 +159,7 @@ Choice<Gender> chooseGender(std::string_view typed) {
     if (g == "feminine" || g == "f") return {Gender::Feminine, {}};
     if (g == "masculine" || g == "m") return {Gender::Masculine, {}};
     if (g == "neuter" || g == "n") return {Gender::Neuter, {}};
-    return {std::nullopt, "unknown gender \"" + std::string(typed) + "\"; use feminine, masculine, neuter, f, m, n or 0-2"};
+    return {std::nullopt, "unknown gender " + quoted(typed) + "; use feminine, masculine, neuter, f, m, n or 0-2"};
 }
 
 Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> language) {
@@ -182,10 +194,15 @@ Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> lang
 
     Choice<int> miss;
     if (matches.size() > 1) {
-        miss.problem = "\"" + std::string(typed) + "\" matches " + std::to_string(matches.size()) +
+        miss.problem = quoted(typed) + " matches " + std::to_string(matches.size()) +
                        " countries; give a name or number: ";
         for (std::size_t k = 0; k < matches.size(); ++k)
-            miss.problem += (k ? ", " : "") + std::to_string(matches[k]) + " " + describeCountry(matches[k]);
+        {
+            if (k) miss.problem += ", ";
+            miss.problem += std::to_string(matches[k]);
+            miss.problem += ' ';
+            miss.problem += describeCountry(matches[k]);
+        }
         const bool oneCountry = std::all_of(matches.begin(), matches.end(), [&](int i) {
             return data::countryCodes(i).alpha2 == data::countryCodes(matches[0]).alpha2;
         });
@@ -200,8 +217,7 @@ Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> lang
         keys.emplace_back(lower(codes.alpha3), i);
         if (!codes.currency.empty()) keys.emplace_back(lower(codes.currency), i);
     }
-    miss.problem = "unknown country \"" + std::string(typed) +
-                   "\"; nearest: " + nearest(typed, keys, [](int i) { return describeCountry(i); });
+    miss.problem = "unknown country " + quoted(typed) + "; nearest: " + nearest(typed, keys, [](int i) { return describeCountry(i); });
     return miss;
 }
 
