@@ -11,7 +11,7 @@ fail() { echo "install check: $*" >&2; exit 1; }
 for f in bin/velquorant bin/velquorant-cli share/doc/velquorant/License.txt share/applications/velquorant.desktop \
          share/metainfo/org.velquorant.velquorant.metainfo.xml share/icons/hicolor/scalable/apps/velquorant.svg \
          share/man/man1/velquorant-cli.1.gz share/man/man1/velquorant.1.gz share/doc/velquorant/copyright \
-         share/doc/velquorant/changelog.Debian.gz; do
+         share/doc/velquorant/changelog.gz; do
   [ -e "$stage/usr/$f" ] || fail "missing $f"
 done
 for size in 16 32 48 64 128 256; do
