@@ -135,8 +135,7 @@ Choice<LanguageId> chooseLanguage(std::string_view typed) {
         // "en", "pt", "pt-AO", "sr-Latn", "zh-Hans": the language is there, but which one (or that
         // writing) is not.
         miss.problem = quoted(typed) + " names no single language here; choose one of: ";
-        for (std::size_t k = 0; k < sameLanguageSubtag.size(); ++k)
-        {
+        for (std::size_t k = 0; k < sameLanguageSubtag.size(); ++k) {
             if (k) miss.problem += ", ";
             miss.problem += describeLanguage(sameLanguageSubtag[k]);
         }
@@ -148,8 +147,9 @@ Choice<LanguageId> chooseLanguage(std::string_view typed) {
         keys.emplace_back(lower(languageNameUtf8(id)), i);
         keys.emplace_back(lower(data::languageTags(id).preferred), i);
     }
-    miss.problem = "unknown language " + quoted(typed) + "; nearest: " +
-                   nearest(typed, keys, [](int i) { return describeLanguage(static_cast<LanguageId>(i)); });
+    miss.problem = "unknown language " + quoted(typed) + "; nearest: " + nearest(typed, keys, [](int i) {
+                       return describeLanguage(static_cast<LanguageId>(i));
+                   });
     return miss;
 }
 
@@ -194,10 +194,9 @@ Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> lang
 
     Choice<int> miss;
     if (matches.size() > 1) {
-        miss.problem = quoted(typed) + " matches " + std::to_string(matches.size()) +
-                       " countries; give a name or number: ";
-        for (std::size_t k = 0; k < matches.size(); ++k)
-        {
+        miss.problem =
+            quoted(typed) + " matches " + std::to_string(matches.size()) + " countries; give a name or number: ";
+        for (std::size_t k = 0; k < matches.size(); ++k) {
             if (k) miss.problem += ", ";
             miss.problem += std::to_string(matches[k]);
             miss.problem += ' ';
@@ -217,7 +216,8 @@ Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> lang
         keys.emplace_back(lower(codes.alpha3), i);
         if (!codes.currency.empty()) keys.emplace_back(lower(codes.currency), i);
     }
-    miss.problem = "unknown country " + quoted(typed) + "; nearest: " + nearest(typed, keys, [](int i) { return describeCountry(i); });
+    miss.problem = "unknown country " + quoted(typed) +
+                   "; nearest: " + nearest(typed, keys, [](int i) { return describeCountry(i); });
     return miss;
 }
 

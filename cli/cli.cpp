@@ -91,7 +91,6 @@ bool fitsSeparators(std::u16string_view t, char16_t thousand, char16_t decimal, 
     return decimals <= maxDecimals;
 }
 
-
 // The status notes of a run, each written once at the end with the number of further inputs
 // that got it.
 class NoteTally {
@@ -351,7 +350,8 @@ void listCountries(OutputBuffer& out, std::string_view eol) {
     }
 }
 
-constexpr char kFooter[] = R"(Input: without NUMBER, standard input is read, one number per line. With --country the input
+constexpr char kFooter[] =
+    R"(Input: without NUMBER, standard input is read, one number per line. With --country the input
 separators default to the country's, otherwise to the system's (falling back to "," and ".");
 --thousand and --decimal override them. A number that the chosen separators cannot read but the
 swapped pair can ("1.234,56" with "," and ".") is refused, never read as another number.
@@ -383,10 +383,12 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     auto* languageOption = app.add_option("-l,--language", languageText,
                                           "Language: a name as --list-languages shows it (any case), its number "
                                           "0-21 or a BCP 47 tag (de, en-GB, pt-BR, ja-Latn). Default: English (US)");
-    auto* genderOption = app.add_option("-g,--gender", genderText, "feminine, masculine, neuter, f, m, n or 0-2. "
-                                                                   "Default: neuter");
-    auto* thousandOption = app.add_option("-t,--thousand", thousandText, "Thousand separator of the input (one "
-                                                                         "character)");
+    auto* genderOption = app.add_option("-g,--gender", genderText,
+                                        "feminine, masculine, neuter, f, m, n or 0-2. "
+                                        "Default: neuter");
+    auto* thousandOption = app.add_option("-t,--thousand", thousandText,
+                                          "Thousand separator of the input (one "
+                                          "character)");
     auto* decimalOption = app.add_option("-d,--decimal", decimalText, "Decimal separator of the input (one character)");
     auto* countryOption = app.add_option("-c,--country", countryText,
                                          "Translate money amounts of this country: a name as --list-countries shows "
@@ -465,8 +467,8 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
         if (!c.value) return usage(err, c.problem + "; --list-countries shows them all");
         const Pais row = buildPais(*c.value);
         if (language && row.languageId != *language)
-            return usage(err, describeCountry(*c.value) + " spells its amounts in " +
-                                  describeLanguage(row.languageId) + "; leave out --language");
+            return usage(err, describeCountry(*c.value) + " spells its amounts in " + describeLanguage(row.languageId) +
+                                  "; leave out --language");
         plan.amounts = true;
         session.activeTab = Tab::Currency;
         applyCountry(session, *c.value);

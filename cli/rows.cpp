@@ -80,7 +80,8 @@ void writeJsonString(OutputBuffer& out, std::u16string_view text) {
             default: break;
         }
         bool escape = isControl(c);
-        if (c >= 0xD800 && c <= 0xDBFF) escape = !(i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF);
+        if (c >= 0xD800 && c <= 0xDBFF)
+            escape = !(i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF);
         if (c >= 0xDC00 && c <= 0xDFFF) escape = !(i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF);
         if (!escape) {
             // Half of a pair: written with its other half, as four bytes.

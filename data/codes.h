@@ -11,7 +11,7 @@
 namespace vq::data {
 
 struct LanguageTags {
-    std::string_view preferred;             // the tag the lists show ("pt-BR")
+    std::string_view preferred;              // the tag the lists show ("pt-BR")
     std::span<const std::string_view> also;  // further tags that name exactly this language
     // The language subtag and script that, with any region subtag, still name only this language
     // ("de-AT", "fr-Latn-CA"); empty where the language subtag alone names two of the languages.

@@ -68,7 +68,8 @@ TEST(Cli, SeparatorNotesGoToStandardError) {
     const CliRun r = run({"--language", "English (US)", "--thousand", ".", "--decimal", ",", "1.234"});
     EXPECT_EQ(r.out, "1,234\none thousand two hundred thirty-four\n\n");
     EXPECT_EQ(r.status, 0) << "a note about the language's own separators is no failure";
-    EXPECT_EQ(r.err, "velquorant-cli: number 1: *** Note the different spelling between your input and the output numbers.\n");
+    EXPECT_EQ(r.err,
+              "velquorant-cli: number 1: *** Note the different spelling between your input and the output numbers.\n");
 }
 
 TEST(Cli, OneSeparatorGivenMovesTheOther) {
@@ -132,7 +133,8 @@ TEST(Cli, CountryAmounts) {
     EXPECT_TRUE(r.err.empty());
     const CliRun france = run({"-c", "35", "--thousand", ".", "--decimal", ","}, "2000000\n\n");
     EXPECT_EQ(france.out, "2 000 000\ndeux millions d'euros et zéro centime\n\n");
-    EXPECT_EQ(france.err, "velquorant-cli: line 1: *** Note the differences between your input and the output format.\n");
+    EXPECT_EQ(france.err,
+              "velquorant-cli: line 1: *** Note the differences between your input and the output format.\n");
     EXPECT_EQ(run({"--country", "canada (fr)", "--thousand", " ", "--decimal", ",", "1 000,01"}).out,
               "1 000,01\nmille dollars et un cent\n\n");
 }
@@ -172,8 +174,9 @@ TEST(Cli, CountrySeparatorsByDefault) {
 // A text that the chosen separators cannot read but the swapped pair can is refused, never read as
 // another amount (with "," and ".", "1.234,56" used to become 1.23).
 TEST(Cli, SwappedSeparatorsAreRefused) {
-    const std::string note = "(not a number with the thousand separator \",\" and the decimal separator \".\"; it "
-                             "is one with the two swapped)";
+    const std::string note =
+        "(not a number with the thousand separator \",\" and the decimal separator \".\"; it "
+        "is one with the two swapped)";
     struct Case {
         std::vector<std::string> args;
         std::string out;
@@ -196,13 +199,26 @@ TEST(Cli, SwappedSeparatorsAreRefused) {
 
 TEST(Choices, LanguageNamesNumbersAndTags) {
     const std::vector<std::pair<std::string, LanguageId>> cases = {
-        {"de", LanguageId::German},          {"DE-at", LanguageId::German},       {"de-Latn-CH", LanguageId::German},
-        {"en-GB", LanguageId::EnglishGB},    {"en_us", LanguageId::EnglishUS},    {"pt-BR", LanguageId::PortugueseBr},
-        {"pt-PT", LanguageId::PortuguesePt}, {"ja", LanguageId::JapaneseKanji},  {"ja-Latn", LanguageId::JapaneseRomaji},
-        {"zh", LanguageId::Chinese},         {"zh-TW", LanguageId::Chinese},      {"sr", LanguageId::Serbian},
-        {"sr-Cyrl-RS", LanguageId::Serbian}, {"nb-NO", LanguageId::Norwegian},    {"no", LanguageId::Norwegian},
-        {"hi-IN", LanguageId::Hindi},        {"fr-CA", LanguageId::French},       {"ENGLISH (gb)", LanguageId::EnglishGB},
-        {"13", LanguageId::JapaneseRomaji},  {"Portuguese (Br)", LanguageId::PortugueseBr},
+        {"de", LanguageId::German},
+        {"DE-at", LanguageId::German},
+        {"de-Latn-CH", LanguageId::German},
+        {"en-GB", LanguageId::EnglishGB},
+        {"en_us", LanguageId::EnglishUS},
+        {"pt-BR", LanguageId::PortugueseBr},
+        {"pt-PT", LanguageId::PortuguesePt},
+        {"ja", LanguageId::JapaneseKanji},
+        {"ja-Latn", LanguageId::JapaneseRomaji},
+        {"zh", LanguageId::Chinese},
+        {"zh-TW", LanguageId::Chinese},
+        {"sr", LanguageId::Serbian},
+        {"sr-Cyrl-RS", LanguageId::Serbian},
+        {"nb-NO", LanguageId::Norwegian},
+        {"no", LanguageId::Norwegian},
+        {"hi-IN", LanguageId::Hindi},
+        {"fr-CA", LanguageId::French},
+        {"ENGLISH (gb)", LanguageId::EnglishGB},
+        {"13", LanguageId::JapaneseRomaji},
+        {"Portuguese (Br)", LanguageId::PortugueseBr},
     };
     for (const auto& [typed, id] : cases) {
         const Choice<LanguageId> c = chooseLanguage(typed);
@@ -253,7 +269,8 @@ TEST(Choices, CountryNamesNumbersAndCodes) {
     EXPECT_FALSE(euro.value);
     for (const char* listed : {"83 Spain (ES, ESP, EUR)", "0 Andorra", "72 Portugal"})
         EXPECT_NE(euro.problem.find(listed), std::string::npos) << euro.problem;
-    for (const char* shared : {"CA", "USD", "XCD", "XOF", "CHF"}) EXPECT_FALSE(chooseCountry(shared, {}).value) << shared;
+    for (const char* shared : {"CA", "USD", "XCD", "XOF", "CHF"})
+        EXPECT_FALSE(chooseCountry(shared, {}).value) << shared;
     const Choice<int> miss = chooseCountry("Spian", std::nullopt);
     EXPECT_NE(miss.problem.find("Spain (ES, ESP, EUR)"), std::string::npos) << miss.problem;
     EXPECT_EQ(run({"-c", "JP", "-w", "5"}).out, "五圓〇銭\n");
@@ -300,10 +317,11 @@ TEST(Cli, RowsForEveryFormat) {
               "1234,1.234,eintausendzweihundertvierunddreißig,\r\n"
               "12a4,\"\"\"a4\"\"\",,(is not a valid integer)\r\n"
               ",,,\r\n");
-    EXPECT_EQ(run({"-l", "de", "-f", "json"}, input).out,
-              "{\"input\":\"1234\",\"number\":\"1.234\",\"words\":\"eintausendzweihundertvierunddreißig\",\"note\":null}\n"
-              "{\"input\":\"12a4\",\"number\":\"\\\"a4\\\"\",\"words\":null,\"note\":\"(is not a valid integer)\"}\n"
-              "{\"input\":\"\",\"number\":\"\",\"words\":null,\"note\":null}\n");
+    EXPECT_EQ(
+        run({"-l", "de", "-f", "json"}, input).out,
+        "{\"input\":\"1234\",\"number\":\"1.234\",\"words\":\"eintausendzweihundertvierunddreißig\",\"note\":null}\n"
+        "{\"input\":\"12a4\",\"number\":\"\\\"a4\\\"\",\"words\":null,\"note\":\"(is not a valid integer)\"}\n"
+        "{\"input\":\"\",\"number\":\"\",\"words\":null,\"note\":null}\n");
     // A warning stands beside the words.
     EXPECT_EQ(run({"-t", ",", "-d", ".", "-f", "tsv", "-w"}).status, 2);
     const CliRun warned = run({"-t", ",", "-d", ".", "--find", "-f", "json", "-q"}, "x 1e3 y\n");
@@ -339,11 +357,13 @@ TEST(Cli, JsonEscapesLoneSurrogates) {
     StreamSink streamSink(sink);
     {
         OutputBuffer out(streamSink);
-        const std::u16string input = {u'a', char16_t(0xD800), u'b', char16_t(0xD83D), char16_t(0xDE00), char16_t(0xDC00)};
+        const std::u16string input = {
+            u'a', char16_t(0xD800), u'b', char16_t(0xD83D), char16_t(0xDE00), char16_t(0xDC00)};
         writeRow(out, Format::Json, Row{input, {}, {}, {}}, "\n");
         out.flush();
     }
-    EXPECT_EQ(sink.str(), "{\"input\":\"a\\uD800b\xf0\x9f\x98\x80\\uDC00\",\"number\":\"\",\"words\":null,\"note\":null}\n");
+    EXPECT_EQ(sink.str(),
+              "{\"input\":\"a\\uD800b\xf0\x9f\x98\x80\\uDC00\",\"number\":\"\",\"words\":null,\"note\":null}\n");
 }
 
 TEST(Cli, RepeatedStatusNotesAreCountedOnce) {
@@ -367,9 +387,18 @@ TEST(Cli, RepeatedStatusNotesAreCountedOnce) {
 // and the general one (thousand separators, signs, spaces).
 TEST(Cli, Utf8WordsEqualTheSpellersInEveryLanguage) {
     std::mt19937_64 random(7);
-    std::vector<std::string> inputs = {"0", "-0", "+5", "007", "999999999999999", "-999999999999999",
-                                       "1000000000000000", "123456789012345678", "1234567890123456789", "1,000,001",
-                                       " 42 ", "-1,234"};
+    std::vector<std::string> inputs = {"0",
+                                       "-0",
+                                       "+5",
+                                       "007",
+                                       "999999999999999",
+                                       "-999999999999999",
+                                       "1000000000000000",
+                                       "123456789012345678",
+                                       "1234567890123456789",
+                                       "1,000,001",
+                                       " 42 ",
+                                       "-1,234"};
     for (int i = 0; i < 300; ++i) {
         const int digits = 1 + static_cast<int>(random() % 15);
         std::string n = random() % 10 == 0 ? "-" : "";
@@ -412,12 +441,13 @@ TEST(Cli, Utf8WordsEqualTheSpellersInEveryLanguage) {
                 while (!words.empty() && (words.back() == u'\r' || words.back() == u'\n')) words.pop_back();
                 EXPECT_FALSE(words.empty()) << l << " " << n;
                 if (!words.empty() && words.front() == u'(') {
-                    EXPECT_TRUE(words == kOutOfRangeNote || words.ends_with(u"is not a valid number)")) << l << " " << n;
+                    EXPECT_TRUE(words == kOutOfRangeNote || words.ends_with(u"is not a valid number)"))
+                        << l << " " << n;
                 }
                 expected += reference(words) + "\n";
             }
-            const CliRun r = run({"-l", std::to_string(l), "-g", std::to_string(g), "-t", ",", "-d", ".", "-w", "-q"},
-                                 input);
+            const CliRun r =
+                run({"-l", std::to_string(l), "-g", std::to_string(g), "-t", ",", "-d", ".", "-w", "-q"}, input);
             EXPECT_EQ(r.out, expected) << "language " << l << ", gender " << g;
         }
     }
@@ -446,8 +476,9 @@ TEST(CliProcess, StreamsStandardInput) {
     while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string expected = "forty-two\n(\"\xef\xbf\xbd\" is not a valid number)\n(\"\\x00"
-                                 "2\" is not a valid number)\n";
+    const std::string expected =
+        "forty-two\n(\"\xef\xbf\xbd\" is not a valid number)\n(\"\\x00"
+        "2\" is not a valid number)\n";
     EXPECT_EQ(out, expected);
 }
 
