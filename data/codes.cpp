@@ -89,7 +89,7 @@ constexpr CountryCodes kCountryCodes[99] = {
     {"DM", "DMA", "XCD", false},  // 28 Dominica
     {"DO", "DOM", "DOP", false},  // 29 Dominican Republic
     {"EC", "ECU", "ECS", false},  // 30 Ecuador: the sucre (until 2000)
-    {"SV", "SLV", "SVC", false},  // 31 El salvador: the colón (until 2001)
+    {"SV", "SLV", "SVC", false},  // 31 El Salvador: the colón (until 2001)
     {"GQ", "GNQ", "XAF", false},  // 32 Equatorial Guinea
     {"FJ", "FJI", "FJD", false},  // 33 Fiji
     {"FI", "FIN", "EUR", false},  // 34 Finland
@@ -144,7 +144,7 @@ constexpr CountryCodes kCountryCodes[99] = {
     {"ES", "ESP", "EUR", false},  // 83 Spain
     {"KN", "KNA", "XCD", false},  // 84 St. Kitts and Nevis
     {"LC", "LCA", "XCD", false},  // 85 St. Lucia
-    {"VC", "VCT", "XCD", false},  // 86 St. Vicent and Grenadines
+    {"VC", "VCT", "XCD", false},  // 86 St. Vincent and Grenadines
     {"SE", "SWE", "SEK", false},  // 87 Sweden
     {"CH", "CHE", "CHF", false},  // 88 Switzerland
     {"TZ", "TZA", "TZS", false},  // 89 Tanzania

@@ -165,7 +165,7 @@ TEST(Cli, CountrySeparatorsByDefault) {
     const CliRun csv = run({"-c", "ES", "--format", "csv"}, "1.234,56\n7\n");
     EXPECT_EQ(csv.out,
               "\"1.234,56\",\"1.234,56\",\"mil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\",\r\n"
-              "7,7,\"siete euros, con cero céntimo\",\r\n");
+              "7,7,\"siete euros, con cero céntimos\",\r\n");
     // --thousand and --decimal still override the country's pair.
     EXPECT_EQ(run({"-c", "ES", "-t", ",", "-d", ".", "-w", "1,234.5"}).out,
               "mil doscientos treinta y cuatro euros, con cincuenta céntimos\n");
@@ -327,7 +327,7 @@ TEST(Cli, RowsForEveryFormat) {
     const CliRun warned = run({"-t", ",", "-d", ".", "--find", "-f", "json", "-q"}, "x 1e3 y\n");
     EXPECT_EQ(warned.err, "");
     // Amounts: the words alone with --words, one line per amount.
-    EXPECT_EQ(run({"-c", "DE", "-w"}, "2,5\n\n1\n").out, "zwei euro und fünfzig cent\n\nein euro und null cent\n");
+    EXPECT_EQ(run({"-c", "DE", "-w"}, "2,5\n\n1\n").out, "zwei Euro und fünfzig Cent\n\nein Euro und null Cent\n");
 }
 
 // Hostile text through every format: quotes, commas, tabs, escape sequences, a CR, invalid UTF-8.
