@@ -2,15 +2,20 @@
 
 #include <CLI/CLI.hpp>
 #include <clocale>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "cli/choices.h"
+#include "cli/rows.h"
 #include "clipboard/numbers.h"
 #include "currency/amount.h"
 #include "currency/countries.h"
+#include "data/codes.h"
 #include "data/language_source.h"
 #include "engine/engine.h"
 #include "velquorant/version.h"
@@ -19,68 +24,24 @@ namespace vq::cli {
 
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-
-std::string lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
-
-std::optional<int> smallNumber(std::string_view s, int limit) {
-    if (s.empty() || s.size() > 3) return std::nullopt;
-    int v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    return v < limit ? std::optional<int>(v) : std::nullopt;
-}
-
-std::optional<LanguageId> parseLanguage(std::string_view text) {
-    if (auto n = smallNumber(text, kLanguageCount)) return static_cast<LanguageId>(*n);
-    const std::string wanted = lower(text);
-    for (int i = 0; i < kLanguageCount; ++i) {
-        const auto id = static_cast<LanguageId>(i);
-        if (lower(toUtf8(data::languageName(id))) == wanted) return id;
-    }
-    return std::nullopt;
-}
-
-std::optional<Gender> parseGender(std::string_view text) {
-    if (auto n = smallNumber(text, kGenderCount)) return static_cast<Gender>(*n);
-    const std::string g = lower(text);
-    if (g == "feminine") return Gender::Feminine;
-    if (g == "masculine") return Gender::Masculine;
-    if (g == "neuter") return Gender::Neuter;
-    return std::nullopt;
-}
-
-std::optional<int> parseCountry(std::string_view text) {
-    if (auto n = smallNumber(text, kCountryCount)) return *n;
-    const std::string wanted = lower(text);
-    for (int i = 0; i < kCountryCount; ++i)
-        if (lower(toUtf8(countryName(i))) == wanted) return i;
-    return std::nullopt;
-}
+constexpr char kProgram[] = "velquorant-cli: ";
 
 // One UTF-16 unit, or nothing.
 std::optional<char16_t> singleUnit(std::string_view utf8) {
     const std::u16string u = fromUtf8(utf8);
-    if (u.size() != 1 || u[0] == kReplacement) return std::nullopt;
+    if (u.size() != 1 || u[0] == 0xFFFD) return std::nullopt;
     return u[0];
 }
 
-struct SystemSeparators {
+struct SeparatorPair {
     char16_t thousand = u',';
     char16_t decimal = u'.';
 };
 
 // The regional separators, each falling back to "," and "." when the locale has none or one that
 // is not a single UTF-16 unit.
-SystemSeparators systemSeparators() {
-    SystemSeparators r;
+SeparatorPair systemSeparators() {
+    SeparatorPair r;
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     if (std::setlocale(LC_NUMERIC, "")) {
@@ -95,242 +56,435 @@ SystemSeparators systemSeparators() {
     return r;
 }
 
-// Collects UTF-8 output and writes it in large pieces; CR LF pairs become the chosen line break.
-class Output {
-  public:
-    Output(std::ostream& out, bool crlf) : out_(out), crlf_(crlf) {}
-    ~Output() { flush(); }
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
+bool isWhite(char16_t c) { return c <= u' '; }
 
-    void text(std::u16string_view t) {
-        if (crlf_) {
-            appendUtf8(buffer_, t);
+std::u16string_view trimmed(std::u16string_view t) {
+    while (!t.empty() && isWhite(t.front())) t.remove_prefix(1);
+    while (!t.empty() && isWhite(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Whether the text is a number written with these separators and nothing else: a sign, digits
+// whose thousand separators each stand before a whole group of three, then at most maxDecimals
+// digits after the decimal separator.
+bool fitsSeparators(std::u16string_view t, char16_t thousand, char16_t decimal, std::size_t maxDecimals) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
+    std::size_t group = 0, groups = 0;
+    for (; i < t.size() && t[i] != decimal; ++i) {
+        if (isDigit(t[i])) {
+            ++group;
+        } else if (t[i] == thousand) {
+            if (group == 0 || (groups > 0 && group != 3) || (groups == 0 && group > 3)) return false;
+            ++groups, group = 0;
         } else {
-            // Each CR LF of the text becomes a LF.
-            for (std::size_t cr; (cr = t.find(u"\r\n")) != std::u16string_view::npos; t.remove_prefix(cr + 2)) {
-                appendUtf8(buffer_, t.substr(0, cr));
-                buffer_ += '\n';
-            }
-            appendUtf8(buffer_, t);
+            return false;
         }
-        if (buffer_.size() > kFlushSize) flush();
     }
-    void endLine() { buffer_ += crlf_ ? "\r\n" : "\n"; }
-    void flush() {
-        out_ << buffer_;
-        buffer_.clear();
+    if (group == 0 || (groups > 0 && group != 3)) return false;
+    if (i == t.size()) return true;
+    const std::size_t decimals = t.size() - i - 1;
+    for (++i; i < t.size(); ++i)
+        if (!isDigit(t[i])) return false;
+    return decimals <= maxDecimals;
+}
+
+// The status notes of a run, each written once at the end with the number of further inputs
+// that got it.
+class NoteTally {
+  public:
+    void add(std::u16string_view note, std::size_t input) {
+        for (Entry& e : entries_)
+            if (e.note == note) {
+                ++e.count;
+                return;
+            }
+        entries_.push_back({std::u16string(note), input, 1});
+    }
+    void write(std::string& err, std::string_view what) const {
+        for (const Entry& e : entries_) {
+            std::u16string_view note = e.note;
+            while (!note.empty() && note.front() == u' ') note.remove_prefix(1);
+            err += kProgram;
+            err += std::string(what) + " " + std::to_string(e.input) + ": ";
+            appendUtf8(err, note);
+            if (e.count > 1) err += " (and " + grouped(e.count - 1) + " more)";
+            err += '\n';
+        }
+    }
+    static std::string grouped(std::size_t n) {
+        std::string digits = std::to_string(n), r;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i != 0 && (digits.size() - i) % 3 == 0) r += ',';
+            r += digits[i];
+        }
+        return r;
     }
 
   private:
-    static constexpr std::size_t kFlushSize = 1 << 16;
-    std::ostream& out_;
-    bool crlf_;
-    std::string buffer_;
+    struct Entry {
+        std::u16string note;
+        std::size_t input;
+        std::size_t count;
+    };
+    std::vector<Entry> entries_;
 };
 
-void stripLineBreaks(std::u16string& text) {
-    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+enum class Source { Arguments, Lines, Find };
+
+struct Plan {
+    Session session;
+    bool amounts = false;
+    bool wordsOnly = false;
+    Format format = Format::Text;
+    Source source = Source::Lines;
+    bool quiet = false;
+    bool header = false;
+    std::string_view eol = "\n";
+    std::vector<std::string> arguments;
+};
+
+// One run over the inputs: translates each, writes it in the chosen layout, counts the notes.
+class Translator {
+  public:
+    Translator(Plan& plan, OutputBuffer& out) : plan_(plan), s_(plan.session), out_(out) {
+        auto special = [](char16_t c) { return c <= u' ' || c == u'+' || c == u'-' || isDigit(c); };
+        plainFastPath_ = plan.wordsOnly && plan.format == Format::Text && !plan.amounts &&
+                         !special(s_.userThousandSeparator) && !special(s_.userDecimalSeparator);
+        swapped_ = {s_.userDecimalSeparator, s_.userThousandSeparator};
+        maxDecimals_ = plan.amounts ? (s_.currentCurrency.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
+        if (plan.header) writeHeader(out_, plan.format, plan.eol);
+    }
+
+    // One line of input or one argument, as typed.
+    void input(std::string_view bytes) {
+        ++inputs_;
+        if (plainFastPath_ && plainWords(bytes)) return;
+        assignFromUtf8(text_, bytes);
+        const std::u16string_view t = trimmed(text_);
+        if (t.empty()) {
+            blank(text_);
+            return;
+        }
+        translate(text_, t, false);
+    }
+
+    // Every number of one line of free text.
+    void findIn(std::string_view bytes) {
+        assignFromUtf8(line_, bytes);
+        findNumbersInLine(s_, line_, [&](std::u16string_view token) {
+            ++inputs_;
+            found_ = true;
+            translate(token, token, true);
+        });
+    }
+
+    bool found() const { return found_; }
+    std::size_t inputs() const { return inputs_; }
+    std::size_t noted() const { return noted_; }
+    const NoteTally& statusNotes() const { return statusNotes_; }
+
+  private:
+    // A line that is only a sign and up to 18 digits: spelled from its value, as the speller does
+    // for such a text, straight into the output. Most inputs of a number file come this way.
+    bool plainWords(std::string_view b) {
+        if (!b.empty() && b.back() == '\r') b.remove_suffix(1);
+        std::size_t i = !b.empty() && (b[0] == '-' || b[0] == '+') ? 1 : 0;
+        const std::size_t digits = b.size() - i;
+        if (digits == 0 || digits > 18) return false;
+        std::int64_t value = 0;
+        for (; i < b.size(); ++i) {
+            const unsigned d = static_cast<unsigned>(b[i]) - '0';
+            if (d > 9) return false;
+            value = value * 10 + static_cast<std::int64_t>(d);
+        }
+        words_.clear();
+        appendSpelledValue(s_, b[0] == '-' ? -value : value, words_);
+        if (!words_.empty() && words_.front() == u'(') ++noted_;  // out of range
+        out_.utf8(words_);
+        out_.bytes(plan_.eol);
+        return true;
+    }
+
+    // Whether the chosen separators cannot read the text as written but the swapped pair can. An
+    // integer without both separators is left to the integer request, whose own notes say what
+    // is wrong ("1.2345" has a misplaced thousand separator, whatever a swapped pair would make).
+    bool swappedReads(std::u16string_view t) const {
+        if (!plan_.amounts && (t.find(s_.userThousandSeparator) == std::u16string_view::npos ||
+                               t.find(s_.userDecimalSeparator) == std::u16string_view::npos))
+            return false;
+        return !fitsSeparators(t, s_.userThousandSeparator, s_.userDecimalSeparator, maxDecimals_) &&
+               fitsSeparators(t, swapped_.thousand, swapped_.decimal, maxDecimals_);
+    }
+
+    void blank(std::u16string_view input) {
+        if (plan_.format != Format::Text)
+            writeRow(out_, plan_.format, Row{trimmed(input), {}, {}, {}}, plan_.eol);
+        else if (plan_.wordsOnly)
+            out_.bytes(plan_.eol);
+        // The window's layout shows nothing for nothing typed.
+    }
+
+    void translate(std::u16string_view raw, std::u16string_view t, bool found) {
+        s_.statusText.clear();
+        std::u16string_view number, second;
+        if (swappedReads(t)) {
+            // Read with the chosen separators this is another number, or none; with the two
+            // swapped it is a number. Which one was meant is the user's to say.
+            entry_ = t;
+            entry_ += u"\r\n(not a number with the thousand separator \"";
+            entry_ += s_.userThousandSeparator;
+            entry_ += u"\" and the decimal separator \"";
+            entry_ += s_.userDecimalSeparator;
+            entry_ += u"\"; it is one with the two swapped)";
+        } else if (plan_.amounts) {
+            entry_ = spellAmount(s_, t);
+        } else if (found) {
+            entry_.clear();
+            appendIntegerEntry(s_, t, entry_);
+        } else if (plan_.wordsOnly) {
+            entry_ = t;
+            entry_ += u"\r\n";
+            scratch_ = raw;
+            appendSpelledInteger(s_, scratch_, entry_);
+        } else {
+            s_.inputText = t;
+            s_.outputText.clear();
+            translateIntegerInput(s_);
+            entry_ = s_.outputText;
+        }
+        const std::size_t cut = entry_.find(u"\r\n");
+        number = std::u16string_view(entry_).substr(0, cut);
+        if (cut != std::u16string::npos) second = std::u16string_view(entry_).substr(cut + 2);
+        while (!second.empty() && (second.back() == u'\r' || second.back() == u'\n')) second.remove_suffix(1);
+        if (const std::size_t more = second.find(u"\r\n"); more != std::u16string_view::npos)
+            second = second.substr(0, more);
+
+        const bool refused = !second.empty() && second.front() == u'(';
+        std::u16string_view words = refused ? std::u16string_view{} : second;
+        std::u16string_view note = refused ? undoubled(second) : std::u16string_view{};
+        // The integer part was spelled, but the text read as a fraction or an exponent: a warning
+        // beside the words.
+        const bool warned = !refused && s_.statusText == kCheckThousandSeparatorNote;
+        if (warned) note = s_.statusText;
+        if (refused || warned) ++noted_;
+        if (!s_.statusText.empty()) statusNotes_.add(s_.statusText, inputs_);
+
+        if (plan_.format != Format::Text) {
+            writeRow(out_, plan_.format, Row{t, number, words, note}, plan_.eol);
+        } else if (plan_.wordsOnly) {
+            writeEscaped(out_, refused ? note : words);
+            out_.bytes(plan_.eol);
+        } else {
+            writeEscaped(out_, number);
+            out_.bytes(plan_.eol);
+            writeEscaped(out_, refused ? note : words);
+            out_.bytes(plan_.eol);
+            out_.bytes(plan_.eol);
+        }
+    }
+
+    // The speller quotes the rest of a text that is no number, and the note quotes it again:
+    // ("a4" is not a valid number) reads better than (""a4"" is not a valid number).
+    std::u16string_view undoubled(std::u16string_view note) {
+        static constexpr std::u16string_view kOpen = u"(\"\"", kClose = u"\"\" is not a valid number)";
+        if (!note.starts_with(kOpen) || !note.ends_with(kClose) || note.size() < kOpen.size() + kClose.size())
+            return note;
+        noteScratch_ = u"(\"";
+        noteScratch_ += note.substr(kOpen.size(), note.size() - kOpen.size() - kClose.size());
+        noteScratch_ += u"\" is not a valid number)";
+        return noteScratch_;
+    }
+
+    Plan& plan_;
+    Session& s_;
+    OutputBuffer& out_;
+    bool plainFastPath_ = false;
+    SeparatorPair swapped_;
+    std::size_t maxDecimals_ = 0;
+    std::u16string text_, line_, entry_, scratch_, words_, noteScratch_;
+    std::size_t inputs_ = 0, noted_ = 0;
+    bool found_ = false;
+    NoteTally statusNotes_;
+};
+
+std::string errorText(int error) { return std::generic_category().message(error); }
+
+// Writes what is left and says on standard error why a write or read failed.
+int finish(OutputBuffer& out, ByteSink& err, int readError, int status) {
+    const int writeError = out.flush();
+    if (writeError != 0) {
+        err.write(std::string(kProgram) + "write error: " + errorText(writeError) + "\n");
+        return kExitInputOutput;
+    }
+    if (readError != 0) {
+        err.write(std::string(kProgram) + "read error: " + errorText(readError) + "\n");
+        return kExitInputOutput;
+    }
+    return status;
 }
+
+int usage(ByteSink& err, const std::string& message) {
+    err.write(kProgram + message + "\nRun with --help for usage.\n");
+    return kExitUsage;
+}
+
+void listLanguages(OutputBuffer& out, std::string_view eol) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto id = static_cast<LanguageId>(i);
+        out.bytes(std::to_string(i) + "\t" + std::string(data::languageTags(id).preferred) + "\t");
+        out.utf8(data::languageName(id));
+        out.bytes(eol);
+    }
+}
+
+void listCountries(OutputBuffer& out, std::string_view eol) {
+    for (int i = 0; i < kCountryCount; ++i) {
+        const data::CountryCodes& codes = data::countryCodes(i);
+        out.bytes(std::to_string(i) + "\t" + std::string(codes.alpha2) + "\t" + std::string(codes.alpha3) + "\t" +
+                  std::string(codes.currency.empty() ? "-" : codes.currency) + "\t");
+        out.utf8(countryName(i));
+        out.bytes(eol);
+    }
+}
+
+constexpr char kFooter[] =
+    R"(Input: without NUMBER, standard input is read, one number per line. With --country the input
+separators default to the country's, otherwise to the system's (falling back to "," and ".");
+--thousand and --decimal override them. A number that the chosen separators cannot read but the
+swapped pair can ("1.234,56" with "," and ".") is refused, never read as another number.
+
+Formats: text is the window's layout (the number in the language's format, the words, an empty
+line), or one line of words per input with --words. tsv, csv and json write one row per input:
+the input, the number as the language writes it, the words, and the note if any (csv as RFC 4180
+with CR LF, json as JSON Lines with null for no words or no note). Control characters from the
+input are written as \xHH (\u00HH in JSON).
+
+Status notes go to standard error once each, at the end, with the count of further inputs.
+
+Exit status:
+  0  every input was translated
+  1  at least one input got a note (a refusal, or a warning beside its words), or --find found no
+     number; every input is still written
+  2  usage error: an unknown option, language, country or gender, a bad separator
+  3  reading the input or writing the output failed (a message says why); the output is incomplete)";
 
 }  // namespace
 
-std::u16string fromUtf8(std::string_view text) {
-    // One UTF-16 unit per byte at most; the text is written through a pointer and cut to size.
-    std::u16string out(text.size(), u'\0');
-    char16_t* w = out.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned c = p[i];
-        if (c < 0x80) {
-            *w++ = static_cast<char16_t>(c);
-            ++i;
-            continue;
-        }
-        int extra = 0;
-        char32_t cp = 0, min = 0;
-        if ((c & 0xE0) == 0xC0)
-            extra = 1, cp = c & 0x1F, min = 0x80;
-        else if ((c & 0xF0) == 0xE0)
-            extra = 2, cp = c & 0x0F, min = 0x800;
-        else if ((c & 0xF8) == 0xF0)
-            extra = 3, cp = c & 0x07, min = 0x10000;
-        else {
-            *w++ = kReplacement;
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        bool ok = true;
-        for (int k = 0; k < extra; ++k, ++j) {
-            if (j >= n || (p[j] & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (p[j] & 0x3F);
-        }
-        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            *w++ = kReplacement;
-            i = ok ? j : (j > i + 1 ? j : i + 1);
-            continue;
-        }
-        if (cp >= 0x10000) {  // four bytes give two units
-            cp -= 0x10000;
-            *w++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-            *w++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            *w++ = static_cast<char16_t>(cp);
-        }
-        i = j;
-    }
-    out.resize(static_cast<std::size_t>(w - out.data()));
-    return out;
-}
-
-void appendUtf8(std::string& out, std::u16string_view text) {
-    // Three bytes per UTF-16 unit at most (a surrogate pair's four bytes come from two units).
-    const std::size_t from = out.size();
-    out.resize(from + 3 * text.size());
-    char* w = out.data() + from;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp < 0x80) {
-            *w++ = static_cast<char>(cp);
-            continue;
-        }
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = kReplacement;
-        }
-        if (cp < 0x800) {
-            *w++ = static_cast<char>(0xC0 | (cp >> 6));
-        } else if (cp < 0x10000) {
-            *w++ = static_cast<char>(0xE0 | (cp >> 12));
-            *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        } else {
-            *w++ = static_cast<char>(0xF0 | (cp >> 18));
-            *w++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        }
-        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    out.resize(static_cast<std::size_t>(w - out.data()));
-}
-
-std::string toUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3 / 2 + 8);
-    appendUtf8(out, text);
-    return out;
-}
-
-int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink, ByteSink& err) {
     CLI::App app{"Writes integers and money amounts out in words, in 22 languages.", "velquorant-cli"};
-    app.set_version_flag("--version", std::string("velquorant-cli ") + VELQUORANT_VERSION);
-    std::string languageText = "English (US)", genderText = "neuter", thousandText, decimalText, countryText;
-    bool wordsOnly = false, find = false, crlf = false, listLanguages = false, listCountries = false;
+    app.set_version_flag("-V,--version", std::string("velquorant-cli ") + VELQUORANT_VERSION);
+    std::string languageText, genderText, thousandText, decimalText, countryText, formatText = "text";
+    bool wordsOnly = false, find = false, crlf = false, listLanguagesFlag = false, listCountriesFlag = false,
+         quiet = false, header = false;
     std::vector<std::string> numbers;
-    app.add_option("-l,--language", languageText,
-                   "Language, as the language list names it (case-insensitive) or its number 0-21")
-        ->capture_default_str();
-    app.add_option("-g,--gender", genderText, "feminine, masculine, neuter, or 0-2")->capture_default_str();
-    const auto* thousandOption =
-        app.add_option("--thousand", thousandText, "Thousand separator of the input (one character)");
-    const auto* decimalOption =
-        app.add_option("--decimal", decimalText, "Decimal separator of the input (one character)");
-    auto* countryOption =
-        app.add_option("-c,--country", countryText,
-                       "Translate money amounts of this country (a name as the country list shows it, or 0-98); "
-                       "the country decides the language");
-    auto* wordsOption = app.add_flag("--words", wordsOnly, "Print only the words, one line per input line");
-    app.add_flag("--find", find, "Translate every number found in the text on standard input");
+    auto* languageOption = app.add_option("-l,--language", languageText,
+                                          "Language: a name as --list-languages shows it (any case), its number "
+                                          "0-21 or a BCP 47 tag (de, en-GB, pt-BR, ja-Latn). Default: English (US)");
+    auto* genderOption = app.add_option("-g,--gender", genderText,
+                                        "feminine, masculine, neuter, f, m, n or 0-2. "
+                                        "Default: neuter");
+    auto* thousandOption = app.add_option("-t,--thousand", thousandText,
+                                          "Thousand separator of the input (one "
+                                          "character)");
+    auto* decimalOption = app.add_option("-d,--decimal", decimalText, "Decimal separator of the input (one character)");
+    auto* countryOption = app.add_option("-c,--country", countryText,
+                                         "Translate money amounts of this country: a name as --list-countries shows "
+                                         "it, its number 0-98, an ISO 3166 code (ES, ESP) or, where one country "
+                                         "matches, an ISO 4217 code. The country decides the language");
+    app.add_flag("-w,--words", wordsOnly, "Only the words, one line per input (text format)");
+    app.add_option("-f,--format", formatText, "Output format: text, tsv, csv or json")
+        ->check(CLI::IsMember({"text", "tsv", "csv", "json"}));
+    app.add_flag("--header", header, "Begin tsv and csv output with a row of column names");
+    auto* findOption = app.add_flag("-F,--find", find, "Translate every number found in the text on standard input");
+    app.add_flag("-q,--quiet", quiet, "Write no status notes to standard error");
     app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
-    app.add_flag("--list-languages", listLanguages, "List the languages with their numbers");
-    app.add_flag("--list-countries", listCountries, "List the countries with their numbers");
+    app.add_flag("--list-languages", listLanguagesFlag, "List the languages: number, BCP 47 tag, name");
+    app.add_flag("--list-countries", listCountriesFlag,
+                 "List the countries: number, ISO 3166 alpha-2 and alpha-3, ISO 4217 code, name");
     auto* numbersOption = app.add_option(
         "NUMBER", numbers, "Numbers to translate; without any, one number per line is read from standard input");
-    app.get_option("--words")->excludes(countryOption);
-    app.get_option("--find")->excludes(wordsOption)->excludes(numbersOption);
-    app.footer(
-        "Without NUMBER, standard input is read line by line. A blank line gives a blank line with --words\n"
-        "and nothing otherwise. Separators default to the system's, falling back to \",\" and \".\".\n"
-        "A number that cannot be translated gets a note in the output; status notes go to standard error.\n"
-        "Exit status: 0 on success, 2 for a usage error.");
+    findOption->excludes(numbersOption);
+    app.footer(kFooter);
 
+    OutputBuffer out(outSink);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
-        return 0;
+        out.bytes(app.help());
+        return finish(out, err, 0, kExitTranslated);
     } catch (const CLI::CallForVersion&) {
-        out << app.version() << '\n';
-        return 0;
+        out.bytes(app.version());
+        out.byte('\n');
+        return finish(out, err, 0, kExitTranslated);
     } catch (const CLI::ParseError& e) {
-        err << "velquorant-cli: " << e.what() << "\nRun with --help for usage.\n";
-        return 2;
+        return usage(err, e.what());
     }
 
-    const char* eol = crlf ? "\r\n" : "\n";
-    if (listLanguages || listCountries) {
-        if (listLanguages)
-            for (int i = 0; i < kLanguageCount; ++i)
-                out << i << '\t' << toUtf8(data::languageName(static_cast<LanguageId>(i))) << eol;
-        if (listCountries)
-            for (int i = 0; i < kCountryCount; ++i) out << i << '\t' << toUtf8(countryName(i)) << eol;
-        return 0;
+    const std::string_view eol = crlf ? "\r\n" : "\n";
+    if (listLanguagesFlag || listCountriesFlag) {
+        if (listLanguagesFlag) listLanguages(out, eol);
+        if (listCountriesFlag) listCountries(out, eol);
+        return finish(out, err, 0, kExitTranslated);
     }
 
-    const auto language = parseLanguage(languageText);
-    if (!language) {
-        err << "velquorant-cli: unknown language \"" << languageText
-            << "\"; --list-languages shows the names and numbers.\n";
-        return 2;
+    Plan plan;
+    plan.wordsOnly = wordsOnly;
+    plan.quiet = quiet;
+    plan.header = header;
+    plan.eol = eol;
+    plan.format = formatText == "tsv"    ? Format::Tsv
+                  : formatText == "csv"  ? Format::Csv
+                  : formatText == "json" ? Format::Json
+                                         : Format::Text;
+    plan.source = find ? Source::Find : numbers.empty() ? Source::Lines : Source::Arguments;
+    if (wordsOnly && plan.format != Format::Text)
+        return usage(err, "--words is a layout of the text format; tsv, csv and json always hold the words");
+    if (header && plan.format != Format::Tsv && plan.format != Format::Csv)
+        return usage(err, "--header goes with --format tsv or csv");
+
+    std::optional<LanguageId> language;
+    if (languageOption->count() > 0) {
+        const Choice<LanguageId> c = chooseLanguage(languageText);
+        if (!c.value) return usage(err, c.problem + "; --list-languages shows them all");
+        language = c.value;
     }
-    const auto gender = parseGender(genderText);
-    if (!gender) {
-        err << "velquorant-cli: unknown gender \"" << genderText << "\"; use feminine, masculine, neuter or 0-2.\n";
-        return 2;
+    Session& session = plan.session;
+    if (language) session.currentLanguage = buildIdioma(*language);  // English (US) is already there
+    session.languageIndex = static_cast<int>(language.value_or(LanguageId::EnglishUS));
+    if (genderOption->count() > 0) {
+        const Choice<Gender> c = chooseGender(genderText);
+        if (!c.value) return usage(err, c.problem);
+        if (countryOption->count() > 0)
+            return usage(err, "--gender does not go with --country: the currency decides the gender");
+        session.currentGender = *c.value;
     }
-    std::optional<int> country;
+    SeparatorPair separators = systemSeparators();
     if (countryOption->count() > 0) {
-        country = parseCountry(countryText);
-        if (!country) {
-            err << "velquorant-cli: unknown country \"" << countryText
-                << "\"; --list-countries shows the names and numbers.\n";
-            return 2;
-        }
-    }
-
-    Session session;
-    session.currentLanguage = buildIdioma(*language);
-    session.languageIndex = static_cast<int>(*language);
-    session.currentGender = *gender;
-    if (country) {
+        const Choice<int> c = chooseCountry(countryText, language);
+        if (!c.value) return usage(err, c.problem + "; --list-countries shows them all");
+        const Pais row = buildPais(*c.value);
+        if (language && row.languageId != *language)
+            return usage(err, describeCountry(*c.value) + " spells its amounts in " + describeLanguage(row.languageId) +
+                                  "; leave out --language");
+        plan.amounts = true;
         session.activeTab = Tab::Currency;
-        applyCountry(session, *country);
+        applyCountry(session, *c.value);
+        separators = {row.thousandSeparator, row.decimalSeparator};
     }
-    const SystemSeparators system = systemSeparators();
-    session.userThousandSeparator = system.thousand;
-    session.userDecimalSeparator = system.decimal;
+    session.userThousandSeparator = separators.thousand;
+    session.userDecimalSeparator = separators.decimal;
     const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
     if (thousandGiven) {
         const auto c = singleUnit(thousandText);
-        if (!c) {
-            err << "velquorant-cli: --thousand takes exactly one character.\n";
-            return 2;
-        }
+        if (!c) return usage(err, "--thousand takes exactly one character");
         session.userThousandSeparator = *c;
     }
     if (decimalGiven) {
         const auto c = singleUnit(decimalText);
-        if (!c) {
-            err << "velquorant-cli: --decimal takes exactly one character.\n";
-            return 2;
-        }
+        if (!c) return usage(err, "--decimal takes exactly one character");
         session.userDecimalSeparator = *c;
     }
     if (session.userThousandSeparator == session.userDecimalSeparator) {
@@ -342,84 +496,48 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                 : applySeparatorField(
                       session, thousandGiven ? SeparatorField::Thousand : SeparatorField::Decimal,
                       std::u16string(1, thousandGiven ? session.userThousandSeparator : session.userDecimalSeparator));
-        if (change.showMessage) {
-            err << "velquorant-cli: Decimal and thousand separators cannot be the same.\n";
-            return 2;
-        }
+        if (change.showMessage) return usage(err, "Decimal and thousand separators cannot be the same.");
     }
 
-    Output output(out, crlf);
-    auto note = [&] {
-        if (!session.statusText.empty()) err << toUtf8(session.statusText) << '\n';
-    };
-
-    if (find) {
-        // Every number of the text, line by line, as the clipboard command finds them.
-        bool found = false;
-        std::u16string entries;
-        std::string line;
-        while (std::getline(in, line)) {
-            const std::u16string text = fromUtf8(line);
-            findNumbersInLine(session, text, [&](std::u16string_view token) {
-                found = true;
-                entries.clear();
-                if (country)
-                    appendAmountEntry(session, token, entries);
-                else
-                    appendIntegerEntry(session, token, entries);
-                output.text(entries);
-            });
-        }
-        output.flush();
-        if (!found) err << "velquorant-cli: the text does not contain numbers.\n";
-        return out ? 0 : 1;
-    }
-
-    auto translate = [&](std::string_view bytes) {
-        std::u16string text = fromUtf8(bytes);
-        session.statusText.clear();
-        if (wordsOnly) {
-            if (text.find_first_not_of(u" \t\r\n\f\v") != std::u16string::npos) {
-                std::u16string words = spellInteger(session, text);
-                stripLineBreaks(words);
-                output.text(words);
-            }
-            output.endLine();
-            note();
-            return;
-        }
-        std::size_t b = 0, e = text.size();
-        while (b < e && text[b] <= u' ') ++b;
-        while (e > b && text[e - 1] <= u' ') --e;
-        if (b == e) return;  // nothing typed, nothing shown
-        session.inputText = text.substr(b, e - b);
-        std::u16string shown;
-        if (country) {
-            shown = spellAmount(session, session.inputText);
-        } else {
-            session.outputText.clear();
-            translateIntegerInput(session);
-            shown = session.outputText;
-        }
-        stripLineBreaks(shown);
-        output.text(shown);
-        output.endLine();
-        output.endLine();
-        note();
-    };
-
-    if (!numbers.empty()) {
-        for (const std::string& n : numbers) translate(n);
+    Translator translator(plan, out);
+    int readError = 0;
+    if (plan.source == Source::Arguments) {
+        for (const std::string& n : numbers) translator.input(n);
     } else {
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            translate(line);
+        LineReader lines(in);
+        std::string_view line;
+        while (out.error() == 0 && lines.next(line)) {
+            if (plan.source == Source::Find) {
+                translator.findIn(line);
+            } else {
+                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+                translator.input(line);
+            }
         }
+        readError = lines.error();
     }
-    output.flush();
-    out.flush();
-    return out ? 0 : 1;
+
+    int status = translator.noted() > 0 ? kExitNoted : kExitTranslated;
+    std::string notes;
+    if (!plan.quiet) {
+        translator.statusNotes().write(notes, plan.source == Source::Lines ? "line" : "number");
+        if (translator.noted() > 0)
+            notes += kProgram + NoteTally::grouped(translator.noted()) + " of " +
+                     NoteTally::grouped(translator.inputs()) + " inputs got a note\n";
+    }
+    if (plan.source == Source::Find && !translator.found() && readError == 0) {
+        if (!plan.quiet) notes += std::string(kProgram) + "the text does not contain numbers.\n";
+        status = kExitNoted;
+    }
+    const int result = finish(out, err, readError, status);
+    if (!notes.empty() && result != kExitInputOutput) err.write(notes);
+    return result;
+}
+
+int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    StreamSource source(in);
+    StreamSink outSink(out), errSink(err);
+    return runCli(argc, argv, source, outSink, errSink);
 }
 
 }  // namespace vq::cli

@@ -1,18 +1,24 @@
 #pragma once
 // velquorant-cli: the window's translations for pipes and scripts. runCli is the whole program;
-// main() only hands it the standard streams, so tests can run it in-process.
+// main() only hands it the standard descriptors, so tests can run it in-process.
+//
+// Exit status: 0 when every input was translated; 1 when any input got a note (a refusal in place
+// of the words, or a warning beside them) or --find found no number; 2 for a usage error; 3 when
+// reading the input or writing the output failed (the output is then incomplete).
 
 #include <iosfwd>
-#include <string>
-#include <string_view>
+
+#include "cli/io.h"
+#include "cli/utf8.h"
 
 namespace vq::cli {
 
-int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
+inline constexpr int kExitTranslated = 0;
+inline constexpr int kExitNoted = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInputOutput = 3;
 
-// UTF-8 <-> UTF-16 at the program's edge. Invalid UTF-8 and lone surrogates become U+FFFD.
-std::u16string fromUtf8(std::string_view text);
-std::string toUtf8(std::u16string_view text);
-void appendUtf8(std::string& out, std::u16string_view text);
+int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& out, ByteSink& err);
+int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace vq::cli

@@ -1,8 +1,9 @@
-#include <iostream>
+#include <unistd.h>
 
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    return vq::cli::runCli(argc, argv, std::cin, std::cout, std::cerr);
+    vq::cli::FdSource in(STDIN_FILENO);
+    vq::cli::FdSink out(STDOUT_FILENO), err(STDERR_FILENO);
+    return vq::cli::runCli(argc, argv, in, out, err);
 }

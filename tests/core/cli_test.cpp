@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/choices.h"
+#include "cli/rows.h"
+#include "currency/countries.h"
+#include "data/codes.h"
+#include "test_support.h"
 
 namespace vq::cli {
 namespace {
@@ -38,10 +45,14 @@ TEST(Cli, WordsForArguments) {
 
 TEST(Cli, WordsStreamedFromStandardInput) {
     // CR LF input, a blank line kept as a blank line, a note on one line of its own.
+    // Two notes in the rows: exit status 1, and a count on standard error. The note quotes the rest
+    // once, not twice.
     const CliRun r = run({"--words", "--thousand", ",", "--decimal", "."}, "1\r\n\r\n2,000\n12a4\n1e30\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "one\n\ntwo thousand\n(\"\"a4\"\" is not a valid number)\n(out of range)\n");
-    EXPECT_EQ(r.err, "*** Check your \"Thousand separator\"\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "one\n\ntwo thousand\n(\"a4\" is not a valid number)\n(out of range)\n");
+    EXPECT_EQ(r.err,
+              "velquorant-cli: line 5: *** Check your \"Thousand separator\"\n"
+              "velquorant-cli: 2 of 5 inputs got a note\n");
 }
 
 TEST(Cli, IntegerRequestLayout) {
@@ -56,7 +67,9 @@ TEST(Cli, IntegerRequestLayout) {
 TEST(Cli, SeparatorNotesGoToStandardError) {
     const CliRun r = run({"--language", "English (US)", "--thousand", ".", "--decimal", ",", "1.234"});
     EXPECT_EQ(r.out, "1,234\none thousand two hundred thirty-four\n\n");
-    EXPECT_EQ(r.err, " *** Note the different spelling between your input and the output numbers.\n");
+    EXPECT_EQ(r.status, 0) << "a note about the language's own separators is no failure";
+    EXPECT_EQ(r.err,
+              "velquorant-cli: number 1: *** Note the different spelling between your input and the output numbers.\n");
 }
 
 TEST(Cli, OneSeparatorGivenMovesTheOther) {
@@ -85,10 +98,11 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, ListsHelpAndVersion) {
     const CliRun list = run({"--list-languages"});
     EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.out.substr(0, 10), "0\tCatalan\n");
-    EXPECT_NE(list.out.find("\n13\tJapanese (romaji)\n"), std::string::npos);
-    EXPECT_EQ(list.out.substr(list.out.size() - 11), "21\tSwedish\n");
+    EXPECT_EQ(list.out.substr(0, 13), "0\tca\tCatalan\n");
+    EXPECT_NE(list.out.find("\n13\tja-Latn\tJapanese (romaji)\n"), std::string::npos);
+    EXPECT_TRUE(list.out.ends_with("\n21\tsv\tSwedish\n")) << list.out;
     EXPECT_EQ(run({"--version"}).out, "velquorant-cli 2.5.0.0\n");
+    EXPECT_EQ(run({"-V"}).out, "velquorant-cli 2.5.0.0\n");
     const CliRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--words"), std::string::npos);
@@ -108,7 +122,7 @@ TEST(Cli, FindEveryNumberInText) {
               "2,5\ndos euros, con cincuenta céntimos\n\n");
 
     const CliRun none = run({"--find"}, "no numbers here\n");
-    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.status, 1);
     EXPECT_TRUE(none.out.empty());
     EXPECT_NE(none.err.find("does not contain numbers"), std::string::npos);
 }
@@ -119,7 +133,8 @@ TEST(Cli, CountryAmounts) {
     EXPECT_TRUE(r.err.empty());
     const CliRun france = run({"-c", "35", "--thousand", ".", "--decimal", ","}, "2000000\n\n");
     EXPECT_EQ(france.out, "2 000 000\ndeux millions d'euros et zéro centime\n\n");
-    EXPECT_EQ(france.err, " *** Note the differences between your input and the output format.\n");
+    EXPECT_EQ(france.err,
+              "velquorant-cli: line 1: *** Note the differences between your input and the output format.\n");
     EXPECT_EQ(run({"--country", "canada (fr)", "--thousand", " ", "--decimal", ",", "1 000,01"}).out,
               "1 000,01\nmille dollars et un cent\n\n");
 }
@@ -127,16 +142,315 @@ TEST(Cli, CountryAmounts) {
 TEST(Cli, CountryUsageErrors) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--country", "Atlantis", "1"},
                                                                   {"--country", "99", "1"},
-                                                                  {"--find", "--words"},
                                                                   {"--find", "12"},
-                                                                  {"--country", "Spain", "--words", "1"}}) {
+                                                                  {"--country", "Spain", "--gender", "f", "1"},
+                                                                  {"--country", "Spain", "--language", "de", "1"},
+                                                                  {"--words", "--format", "csv", "1"},
+                                                                  {"--format", "xml", "1"},
+                                                                  {"--header", "1"}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
     }
     const CliRun list = run({"--list-countries"});
-    EXPECT_EQ(list.out.substr(0, 10), "0\tAndorra\n");
-    EXPECT_NE(list.out.find("\n95\tUnited States\n"), std::string::npos);
-    EXPECT_EQ(list.out.substr(list.out.size() - 12), "98\tZimbabwe\n");
+    EXPECT_TRUE(list.out.starts_with("0\tAD\tAND\tEUR\tAndorra\n")) << list.out;
+    EXPECT_NE(list.out.find("\n95\tUS\tUSA\tUSD\tUnited States\n"), std::string::npos);
+    EXPECT_NE(list.out.find("\n92\tTV\tTUV\t-\tTuvalu\n"), std::string::npos);
+    EXPECT_TRUE(list.out.ends_with("\n98\tZW\tZWE\tZWD\tZimbabwe\n")) << list.out;
+}
+
+TEST(Cli, CountrySeparatorsByDefault) {
+    const CliRun spain = run({"-c", "ES", "1.234,56"});
+    EXPECT_EQ(spain.status, 0);
+    EXPECT_EQ(spain.out, "1.234,56\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\n\n");
+    const CliRun csv = run({"-c", "ES", "--format", "csv"}, "1.234,56\n7\n");
+    EXPECT_EQ(csv.out,
+              "\"1.234,56\",\"1.234,56\",\"mil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\",\r\n"
+              "7,7,\"siete euros, con cero céntimos\",\r\n");
+    // --thousand and --decimal still override the country's pair.
+    EXPECT_EQ(run({"-c", "ES", "-t", ",", "-d", ".", "-w", "1,234.5"}).out,
+              "mil doscientos treinta y cuatro euros, con cincuenta céntimos\n");
+}
+
+// A text that the chosen separators cannot read but the swapped pair can is refused, never read as
+// another amount (with "," and ".", "1.234,56" used to become 1.23).
+TEST(Cli, SwappedSeparatorsAreRefused) {
+    const std::string note =
+        "(not a number with the thousand separator \",\" and the decimal separator \".\"; it "
+        "is one with the two swapped)";
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{"-c", "US", "-w", "1.234,56"}, note + "\n"},
+        {{"-c", "US", "-w", "1.234"}, note + "\n"},  // three decimals for a currency of cents
+        {{"-t", ",", "-d", ".", "-w", "1.234,56"}, note + "\n"},
+        {{"-t", ",", "-d", ".", "1.234,56"}, "1.234,56\n" + note + "\n\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.args.back();
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+    }
+    // What the pair reads as written stays as it was.
+    EXPECT_EQ(run({"-c", "US", "-w", "1,234.56"}).status, 0);
+    EXPECT_EQ(run({"-t", ",", "-d", ".", "-w", "1,234"}).out, "one thousand two hundred thirty-four\n");
+}
+
+TEST(Choices, LanguageNamesNumbersAndTags) {
+    const std::vector<std::pair<std::string, LanguageId>> cases = {
+        {"de", LanguageId::German},
+        {"DE-at", LanguageId::German},
+        {"de-Latn-CH", LanguageId::German},
+        {"en-GB", LanguageId::EnglishGB},
+        {"en_us", LanguageId::EnglishUS},
+        {"pt-BR", LanguageId::PortugueseBr},
+        {"pt-PT", LanguageId::PortuguesePt},
+        {"ja", LanguageId::JapaneseKanji},
+        {"ja-Latn", LanguageId::JapaneseRomaji},
+        {"zh", LanguageId::Chinese},
+        {"zh-TW", LanguageId::Chinese},
+        {"sr", LanguageId::Serbian},
+        {"sr-Cyrl-RS", LanguageId::Serbian},
+        {"nb-NO", LanguageId::Norwegian},
+        {"no", LanguageId::Norwegian},
+        {"hi-IN", LanguageId::Hindi},
+        {"fr-CA", LanguageId::French},
+        {"ENGLISH (gb)", LanguageId::EnglishGB},
+        {"13", LanguageId::JapaneseRomaji},
+        {"Portuguese (Br)", LanguageId::PortugueseBr},
+    };
+    for (const auto& [typed, id] : cases) {
+        const Choice<LanguageId> c = chooseLanguage(typed);
+        EXPECT_EQ(c.value, id) << typed << ": " << c.problem;
+    }
+    // Two languages behind one subtag, a writing that no table has, a region that no tag names.
+    const std::vector<std::pair<std::string, std::string>> misses = {
+        {"en", "English (GB) (en-GB), English (US) (en-US)"},
+        {"pt", "Portuguese (Br) (pt-BR), Portuguese (Pt) (pt-PT)"},
+        {"sr-Latn", "Serbian (sr)"},
+        {"zh-Hans", "Chinese (zh)"},
+        {"en-AU", "English (GB) (en-GB), English (US) (en-US)"},
+        {"germna", "German (de)"},
+        {"de-1", "German (de)"},
+    };
+    for (const auto& [typed, listed] : misses) {
+        const Choice<LanguageId> c = chooseLanguage(typed);
+        EXPECT_FALSE(c.value) << typed;
+        EXPECT_NE(c.problem.find(listed), std::string::npos) << typed << ": " << c.problem;
+    }
+}
+
+TEST(Choices, GenderLettersAndNames) {
+    EXPECT_EQ(chooseGender("f").value, Gender::Feminine);
+    EXPECT_EQ(chooseGender("M").value, Gender::Masculine);
+    EXPECT_EQ(chooseGender("Neuter").value, Gender::Neuter);
+    EXPECT_EQ(chooseGender("2").value, Gender::Neuter);
+    EXPECT_FALSE(chooseGender("x").value);
+    EXPECT_EQ(run({"-l", "es", "-g", "f", "-w", "21"}).out, "veintiuna\n");
+}
+
+TEST(Choices, CountryNamesNumbersAndCodes) {
+    const auto row = [](std::string_view typed, std::optional<LanguageId> language = std::nullopt) {
+        const Choice<int> c = chooseCountry(typed, language);
+        return c.value.value_or(-1);
+    };
+    for (const char* spain : {"ES", "esp", "Spain", "SPAIN", "83"}) EXPECT_EQ(row(spain), 83) << spain;
+    EXPECT_EQ(row("GBP"), 94);
+    EXPECT_EQ(row("gb"), 94);
+    EXPECT_EQ(row("JP"), 52) << "a bare JP means kanji, as ja does";
+    EXPECT_EQ(row("JPY"), 52);
+    EXPECT_EQ(row("JP", LanguageId::JapaneseRomaji), 51);
+    EXPECT_EQ(row("CA", LanguageId::French), 16);
+    EXPECT_EQ(row("CAD", LanguageId::EnglishUS), 15);
+    EXPECT_EQ(row("ZRN"), 23);
+    // A code that several rows share is refused with all of them listed.
+    const Choice<int> euro = chooseCountry("EUR", std::nullopt);
+    EXPECT_FALSE(euro.value);
+    for (const char* listed : {"83 Spain (ES, ESP, EUR)", "0 Andorra", "72 Portugal"})
+        EXPECT_NE(euro.problem.find(listed), std::string::npos) << euro.problem;
+    for (const char* shared : {"CA", "USD", "XCD", "XOF", "CHF"})
+        EXPECT_FALSE(chooseCountry(shared, {}).value) << shared;
+    const Choice<int> miss = chooseCountry("Spian", std::nullopt);
+    EXPECT_NE(miss.problem.find("Spain (ES, ESP, EUR)"), std::string::npos) << miss.problem;
+    EXPECT_EQ(run({"-c", "JP", "-w", "5"}).out, "五圓〇銭\n");
+    EXPECT_EQ(run({"-l", "pt-BR", "-w", "21"}).out, "vinte e um\n");
+    EXPECT_EQ(run({"-l", "xx", "1"}).status, 2);
+    EXPECT_EQ(run({"-c", "EUR", "1"}).status, 2);
+}
+
+// The code table itself: well-formed codes, one country per alpha-2 and alpha-3 code (the rows of one
+// country in two languages aside), and no currency code that is also a country's alpha-3.
+TEST(Choices, CodeTableIsConsistent) {
+    auto upper = [](std::string_view s, std::size_t n) {
+        return s.size() == n && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    };
+    for (int i = 0; i < kCountryCount; ++i) {
+        const data::CountryCodes& a = data::countryCodes(i);
+        EXPECT_TRUE(upper(a.alpha2, 2) && upper(a.alpha3, 3)) << i;
+        EXPECT_TRUE(a.currency.empty() || upper(a.currency, 3)) << i;
+        for (int j = 0; j < kCountryCount; ++j) {
+            const data::CountryCodes& b = data::countryCodes(j);
+            if (i != j && (a.alpha2 == b.alpha2 || a.alpha3 == b.alpha3)) {
+                EXPECT_EQ(a.alpha2, b.alpha2) << i << " " << j;
+                EXPECT_EQ(a.alpha3, b.alpha3) << i << " " << j;
+                EXPECT_NE(buildPais(i).languageId, buildPais(j).languageId) << i << " " << j;
+            }
+            EXPECT_NE(a.currency, b.alpha3) << i << " " << j;
+        }
+    }
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto id = static_cast<LanguageId>(i);
+        EXPECT_EQ(chooseLanguage(data::languageTags(id).preferred).value, id) << i;
+        for (std::string_view also : data::languageTags(id).also) EXPECT_EQ(chooseLanguage(also).value, id) << also;
+    }
+}
+
+TEST(Cli, RowsForEveryFormat) {
+    const std::string input = "1234\n12a4\n\n";
+    EXPECT_EQ(run({"-l", "de", "-f", "tsv", "--header"}, input).out,
+              "input\tnumber\twords\tnote\n"
+              "1234\t1.234\teintausendzweihundertvierunddreißig\t\n"
+              "12a4\t\"a4\"\t\t(is not a valid integer)\n"
+              "\t\t\t\n");
+    EXPECT_EQ(run({"-l", "de", "-f", "csv"}, input).out,
+              "1234,1.234,eintausendzweihundertvierunddreißig,\r\n"
+              "12a4,\"\"\"a4\"\"\",,(is not a valid integer)\r\n"
+              ",,,\r\n");
+    EXPECT_EQ(
+        run({"-l", "de", "-f", "json"}, input).out,
+        "{\"input\":\"1234\",\"number\":\"1.234\",\"words\":\"eintausendzweihundertvierunddreißig\",\"note\":null}\n"
+        "{\"input\":\"12a4\",\"number\":\"\\\"a4\\\"\",\"words\":null,\"note\":\"(is not a valid integer)\"}\n"
+        "{\"input\":\"\",\"number\":\"\",\"words\":null,\"note\":null}\n");
+    // A warning stands beside the words.
+    EXPECT_EQ(run({"-t", ",", "-d", ".", "-f", "tsv", "-w"}).status, 2);
+    const CliRun warned = run({"-t", ",", "-d", ".", "--find", "-f", "json", "-q"}, "x 1e3 y\n");
+    EXPECT_EQ(warned.err, "");
+    // Amounts: the words alone with --words, one line per amount.
+    EXPECT_EQ(run({"-c", "DE", "-w"}, "2,5\n\n1\n").out, "zwei Euro und fünfzig Cent\n\nein Euro und null Cent\n");
+}
+
+// Hostile text through every format: quotes, commas, tabs, escape sequences, a CR, invalid UTF-8.
+// The rows stay valid and nothing reaches the terminal raw.
+TEST(Cli, HostileInputStaysInsideItsField) {
+    const std::string hostile = "\"a,\tb\x1b[31m\rc\\\xed\xa0\x80\xc2\x9b";
+    const std::string words = run({"-w", "-q"}, hostile + "\n").out;
+    EXPECT_EQ(words, "(\"\"a\\x09b\\x1B[31m\\x0Dc\\\xef\xbf\xbd\\x9B\" is not a valid number)\n");
+    const std::string text = run({"-q"}, hostile + "\n").out;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    const std::string tsv = run({"-f", "tsv", "-q"}, hostile + "\n").out;
+    EXPECT_EQ(tsv.substr(0, 27), "\"a,\\tb\\x1B[31m\\rc\\\\\xef\xbf\xbd\\x9B\t");
+    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\t'), 3);
+    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 1);
+    const std::string csv = run({"-f", "csv", "-q"}, hostile + "\n").out;
+    EXPECT_TRUE(csv.starts_with("\"\"\"a,\\x09b\\x1B[31m\\x0Dc\\\xef\xbf\xbd\\x9B\",")) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1);
+    const std::string json = run({"-f", "json", "-q"}, hostile + "\n").out;
+    EXPECT_TRUE(json.starts_with("{\"input\":\"\\\"a,\\tb\\u001B[31m\\rc\\\\\xef\xbf\xbd\\u009B\",\"number\"")) << json;
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+}
+
+// A lone surrogate cannot come from UTF-8 input, but a row writer given one escapes it in JSON.
+TEST(Cli, JsonEscapesLoneSurrogates) {
+    std::ostringstream sink;
+    StreamSink streamSink(sink);
+    {
+        OutputBuffer out(streamSink);
+        const std::u16string input = {
+            u'a', char16_t(0xD800), u'b', char16_t(0xD83D), char16_t(0xDE00), char16_t(0xDC00)};
+        writeRow(out, Format::Json, Row{input, {}, {}, {}}, "\n");
+        out.flush();
+    }
+    EXPECT_EQ(sink.str(),
+              "{\"input\":\"a\\uD800b\xf0\x9f\x98\x80\\uDC00\",\"number\":\"\",\"words\":null,\"note\":null}\n");
+}
+
+TEST(Cli, RepeatedStatusNotesAreCountedOnce) {
+    std::string input;
+    for (int i = 0; i < 1200; ++i) input += "12.7\n";
+    const CliRun r = run({"-t", ",", "-d", ".", "-w"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "velquorant-cli: line 1: *** Check your \"Thousand separator\" (and 1,199 more)\n"
+              "velquorant-cli: 1,200 of 1,200 inputs got a note\n");
+    EXPECT_EQ(run({"-t", ",", "-d", ".", "-w", "-q"}, input).err, "");
+    const CliRun spanish = run({"-l", "es"}, "1,000\n2,000\n");
+    EXPECT_EQ(spanish.status, 0);
+    EXPECT_EQ(spanish.err,
+              "velquorant-cli: line 1: *** Note the different spelling between your input and the output numbers. "
+              "(and 1 more)\n");
+}
+
+// The words written as UTF-8 straight from the speller's text equal the speller's words converted
+// one character at a time, in every language and gender, through the fast path (plain digits)
+// and the general one (thousand separators, signs, spaces).
+TEST(Cli, Utf8WordsEqualTheSpellersInEveryLanguage) {
+    std::mt19937_64 random(7);
+    std::vector<std::string> inputs = {"0",
+                                       "-0",
+                                       "+5",
+                                       "007",
+                                       "999999999999999",
+                                       "-999999999999999",
+                                       "1000000000000000",
+                                       "123456789012345678",
+                                       "1234567890123456789",
+                                       "1,000,001",
+                                       " 42 ",
+                                       "-1,234"};
+    for (int i = 0; i < 300; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string n = random() % 10 == 0 ? "-" : "";
+        n += static_cast<char>('1' + random() % 9);
+        for (int d = 1; d < digits; ++d) n += static_cast<char>('0' + random() % 10);
+        inputs.push_back(n);
+    }
+    std::string input;
+    for (const std::string& n : inputs) input += n + "\n";
+    auto reference = [](std::u16string_view text) {  // one code point at a time
+        std::string r;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char32_t c = text[i];
+            if (c >= 0xD800 && c <= 0xDBFF) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+            if (c < 0x80) {
+                r += static_cast<char>(c);
+            } else if (c < 0x800) {
+                r += static_cast<char>(0xC0 | (c >> 6));
+                r += static_cast<char>(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                r += static_cast<char>(0xE0 | (c >> 12));
+                r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                r += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                r += static_cast<char>(0xF0 | (c >> 18));
+                r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                r += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return r;
+    };
+    for (int l = 0; l < kLanguageCount; ++l) {
+        for (int g = 0; g < kGenderCount; ++g) {
+            Session s = test::sessionFor(static_cast<LanguageId>(l), static_cast<Gender>(g));
+            std::string expected;
+            for (const std::string& n : inputs) {
+                std::u16string text(n.begin(), n.end());
+                std::u16string words = spellInteger(s, text);
+                while (!words.empty() && (words.back() == u'\r' || words.back() == u'\n')) words.pop_back();
+                EXPECT_FALSE(words.empty()) << l << " " << n;
+                if (!words.empty() && words.front() == u'(') {
+                    EXPECT_TRUE(words == kOutOfRangeNote || words.ends_with(u"is not a valid number)"))
+                        << l << " " << n;
+                }
+                expected += reference(words) + "\n";
+            }
+            const CliRun r =
+                run({"-l", std::to_string(l), "-g", std::to_string(g), "-t", ",", "-d", ".", "-w", "-q"}, input);
+            EXPECT_EQ(r.out, expected) << "language " << l << ", gender " << g;
+        }
+    }
 }
 
 TEST(Utf, InvalidInputBecomesReplacementCharacters) {
@@ -161,9 +475,10 @@ TEST(CliProcess, StreamsStandardInput) {
     char buf[256];
     while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
     const int status = pclose(pipe);
-    EXPECT_EQ(status, 0);
-    const std::string expected = "forty-two\n(\"\"\xef\xbf\xbd\"\" is not a valid number)\n(\"\"" +
-                                 std::string(1, '\0') + "2\"\" is not a valid number)\n";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string expected =
+        "forty-two\n(\"\xef\xbf\xbd\" is not a valid number)\n(\"\\x00"
+        "2\" is not a valid number)\n";
     EXPECT_EQ(out, expected);
 }
 
@@ -188,7 +503,7 @@ TEST(CliProcess, EveryMode) {
               "1,234\none thousand two hundred thirty-four\n\n56\nfifty-six\n\n");
     EXPECT_EQ(runProcess("x 5,20 y\\n", "--find --country China --thousand . --decimal , --crlf"),
               "5.20\r\n伍元貳角整\r\n\r\n");
-    EXPECT_EQ(runProcess("", "--list-languages | head -n 1"), "0\tCatalan\n");
+    EXPECT_EQ(runProcess("", "--list-languages | head -n 1"), "0\tca\tCatalan\n");
 }
 
 TEST(CliProcess, UsageErrorStatus) {
@@ -196,6 +511,66 @@ TEST(CliProcess, UsageErrorStatus) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
+}  // namespace vq::cli
+
+namespace vq::cli {
+namespace {
+
+// A failed write or read is never a success: the companion says why on standard error and exits
+// with 3, for every kind of output (the words, --help, --version, the lists) and input (a directory,
+// a closed descriptor).
+TEST(CliProcess, ReadAndWriteErrorsAreReported) {
+    const std::string cli = VELQUORANT_CLI_PATH;
+    struct Case {
+        std::string command;  // standard error goes to the pipe
+        std::string message;
+    };
+    const std::string full = "write error: No space left on device";
+    const std::vector<Case> cases = {
+        {"echo 5 | " + cli + " --find 2>&1 >/dev/full", full},
+        {"seq 1 100000 | " + cli + " -w 2>&1 >/dev/full", full},
+        {cli + " --help 2>&1 >/dev/full", full},
+        {cli + " --version 2>&1 >/dev/full", full},
+        {cli + " --list-languages 2>&1 >/dev/full", full},
+        {cli + " --list-countries 2>&1 >/dev/full", full},
+        {cli + " -c ES -f csv 1 2>&1 >/dev/full", full},
+        {cli + " -w 5 2>&1 >&-", "write error: Bad file descriptor"},
+        {cli + " -w 2>&1 </", "read error: Is a directory"},
+        {cli + " --find 2>&1 </", "read error: Is a directory"},
+        {cli + " -w 2>&1 <&-", "read error: Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        FILE* pipe = popen(c.command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string err;
+        char buf[256];
+        while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) err.append(buf, n);
+        const int status = pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << c.command;
+        EXPECT_EQ(WEXITSTATUS(status), 3) << c.command;
+        EXPECT_EQ(err, "velquorant-cli: " + c.message + "\n") << c.command;
+    }
+}
+
+TEST(CliProcess, ExitStatusTellsWhetherEveryInputWasTranslated) {
+    const std::string cli = VELQUORANT_CLI_PATH;
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"printf '1\\n2\\n' | " + cli + " -w", 0},
+        {"printf '1\\nx\\n' | " + cli + " -w", 1},
+        {"printf '1e30\\n' | " + cli + " -f json", 1},
+        {"echo no numbers | " + cli + " --find", 1},
+        {cli + " -c ES 1.234,56", 0},
+        {cli + " -c US 1.234,56", 1},
+        {cli + " -l xx 1", 2},
+    };
+    for (const auto& [command, expected] : cases) {
+        const int status = std::system((command + " >/dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), expected) << command;
+    }
 }
 
 }  // namespace

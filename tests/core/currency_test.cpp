@@ -644,3 +644,81 @@ TEST(AmountWordsTest, ChineseJiaoAndFen) {
         EXPECT_EQ(got, c.expected) << show(got);
     }
 }
+
+// The corrected amount words: the plural by the amount's size (zero takes the plural except in
+// French, Hindi and Brazilian Portuguese), the minus of an amount below one unit, " d'" before a
+// vowel in French and Catalan, the Chinese 零 after 元, the Serbian forms by the last two digits
+// and the corrected unit words of the country list.
+TEST(AmountSpellerTest, CorrectedAmountWords) {
+    expectAmounts({
+        {95, u',', u'.', u"0", u"0\r\nzero dollars and zero cents"},
+        {95, u',', u'.', u"-5", u"-5\r\nminus five dollars and zero cents"},
+        {95, u',', u'.', u"-1", u"-1\r\nminus one dollar and zero cents"},
+        {95, u',', u'.', u"-0.50", u"-0.50\r\nminus zero dollars and fifty cents"},
+        {95, u',', u'.', u"-0.01", u"-0.01\r\nminus zero dollars and one cent"},
+        {95, u',', u'.', u"-0", u"-0\r\nzero dollars and zero cents"},
+        {95, u',', u'.', u"-0.00", u"-0.00\r\nzero dollars and zero cents"},
+        {83, u'.', u',', u"-0,05", u"-0,05\r\nmenos cero euros, con cinco céntimos"},
+        {3, u'.', u',', u"-0,5", u"-0,5\r\nmenos cero pesos, con cincuenta centavos"},
+        {49, u'.', u',', u"0", u"0\r\nzéro franc et zéro centime"},
+        {35, u'.', u',', u"0", u"0\r\nzéro euro et zéro centime"},
+        {12, u'.', u',', u"0", u"0\r\nzero real e zero centavo"},
+        {72, u'.', u',', u"0", u"0\r\nzero euros e zero centavos"},
+        {46, u',', u'.', u"0.50", u"0.50\r\nशून्य रुपया, पचास पैसे"},
+        {46, u',', u'.', u"2", u"2\r\nदो रुपये, शून्य पैसा"},
+        {46, u',', u'.', u"1.01", u"1.01\r\nएक रुपया, एक पैसा"},
+        {8, u'.', u',', u"-0,50", u"-0,50\r\nminus nul euro en vijftig cent"},
+        // Elision before a vowel or h; "de" before a consonant.
+        {56, u'.', u',', u"1.000.000", u"1 000 000\r\nun million d'euros et zéro centime"},
+        {35, u'.', u',', u"-2.000.000", u"-2 000 000\r\nmoins deux millions d'euros et zéro centime"},
+        {43, u'.', u',', u"1.000.000", u"1 000 000\r\nun million de gourdes et zéro centime"},
+        {0, u'.', u',', u"2.000.000", u"2.000.000\r\ndos milions d'euros i zero cents"},
+        {0, u'.', u',', u"-1.000.000", u"-1.000.000\r\nmenys un milió d'euros i zero cents"},
+        {10, u'.', u',', u"3.000.000", u"3 000 000\r\ntrois millions de francs et zéro centime"},
+        // Chinese: a skipped jiao is said before the fen.
+        {20, u',', u'.', u"5.05", u"5.05\r\n伍元零伍分"},
+        {20, u',', u'.', u"16409.02", u"16,409.02\r\n壹万陸仟肆佰零玖元零貳分"},
+        {20, u',', u'.', u"0.05", u"0.05\r\n零元伍分"},
+        {20, u',', u'.', u"5.25", u"5.25\r\n伍元貳角伍分"},
+        {20, u',', u'.', u"10.50", u"10.50\r\n壹拾元伍角整"},
+        {20, u',', u'.', u"-0.50", u"-0.50\r\n負零元伍角整"},
+        {52, u',', u'.', u"-0.50", u"-0.50\r\nマイナス〇圓五拾銭"},
+        // Serbian dinar and para, Russian ruble and kopeck.
+        {79, u'.', u',', u"0", u"0\r\nнула динара и нула пара"},
+        {79, u'.', u',', u"21", u"21\r\nдвадесет и један динар и нула пара"},
+        {79, u'.', u',', u"2,02", u"2,02\r\nдва динара и две паре"},
+        {79, u'.', u',', u"11,11", u"11,11\r\nједанаест динара и једанаест пара"},
+        {79, u'.', u',', u"-21,22", u"-21,22\r\nМинус двадесет и један динар и двадесет и две паре"},
+        {74, u'.', u',', u"0", u"0\r\nноль рубле\u0301й и ноль копеек"},
+        {74, u'.', u',', u"-2,01", u"-2,01\r\nМинус два рубля\u0301 и одна\u0301 копейка"},
+        // Corrected unit and subunit words.
+        {1, u'.', u',', u"2", u"2\r\ndois kwanzas e zero lwei"},
+        {5, u'.', u',', u"1,01", u"1,01\r\nein Euro und ein Cent"},
+        {37, u'.', u',', u"1.000.000", u"1.000.000\r\neine Million Euro und null Cent"},
+        {11, u'.', u',', u"5,5", u"5,5\r\ncinco bolivianos, con cincuenta centavos"},
+        {23, u'.', u',', u"2", u"2\r\ndeux zaïres et zéro centime"},
+        {26, u'.', u',', u"2,02", u"2,02\r\nto kroner og to øre"},
+        {34, u'.', u',', u"1,01", u"1,01\r\nyksi euro, yksi sentti"},
+        {34, u'.', u',', u"2,02", u"2,02\r\nkaksi euroa, kaksi senttiä"},
+        {41, u'.', u',', u"2,02", u"2,02\r\ndois francos e dois cêntimos"},
+        {41, u'.', u',', u"1,01", u"1,01\r\num franco e um cêntimo"},
+        {55, u'.', u',', u"2,02", u"2.02\r\nzwei Franken und zwei Rappen"},
+        {61, u'.', u',', u"2", u"2\r\ndois meticais e zero centavos"},
+        {76, u'.', u',', u"1,01", u"1,01\r\nuna lira e un centesimo"},
+        {87, u'.', u',', u"2,02", u"2,02\r\ntvå kronor och två öre"},
+        {94, u',', u'.', u"1.01", u"1.01\r\none pound sterling and one new penny"},
+        {94, u',', u'.', u"2.02", u"2.02\r\ntwo pounds sterling and two new pence"},
+        {77, u'.', u',', u"200.000", u"200.000\r\nduzentas mil dobras e zero cêntimos"},
+        {77, u'.', u',', u"1.001", u"1.001\r\nmil e uma dobras e zero cêntimos"},
+        {44, u'.', u',', u"200.000", u"200.000\r\ndoscientos mil lempiras, con cero centavos"},
+        {45, u'.', u',', u"1.000.000", u"1.000.000\r\negymillió forint, null fillér"},
+    });
+}
+
+TEST(CountryTableTest, CorrectedNamesAndSymbols) {
+    EXPECT_EQ(vq::countryName(31), u"El Salvador");
+    EXPECT_EQ(vq::countryName(86), u"St. Vincent and Grenadines");
+    EXPECT_EQ(vq::buildPais(56).symbol.view(), u"EUR");
+    EXPECT_EQ(vq::buildPais(70).symbol.view(), u"S/");
+    for (int country = 0; country < vq::kCountryCount; ++country) EXPECT_EQ(vq::buildPais(country).subunitsPerUnit, 100);
+}

@@ -185,11 +185,13 @@ TEST(LanguageData, NoHolesInTheTables) {
 }
 
 // The speller joins fragments tidying spaces only where two meet; that is exact only while no
-// fragment holds two spaces in a row or white space other than the space.
+// fragment holds two spaces in a row or white space other than the space. No word of a fragment
+// mixes Latin and Cyrillic letters, read by the speller or not.
 TEST(LanguageData, FragmentsHoldSingleSpacesOnly) {
     auto check = [](std::u16string_view w) {
         EXPECT_EQ(w.find(u"  "), std::u16string_view::npos) << test::readable(w);
         for (char16_t c : w) EXPECT_FALSE(c < u' ' || c == 0xA0 || c == 0x202F) << test::readable(w);
+        EXPECT_FALSE(test::mixesScripts(w)) << test::readable(w);
     };
     for (int i = 0; i < kLanguageCount; ++i) {
         const Idioma r = buildIdioma(static_cast<LanguageId>(i));

@@ -145,7 +145,8 @@ std::u16string_view trimRight(std::u16string_view w) {
 }
 
 // Every group value in every language and gender, and a spread of values over the whole range:
-// words without a leading or double space, never a note, negatives opening with the minus word.
+// words without a leading or double space, no word mixing Latin and Cyrillic letters, never a
+// note, negatives opening with the minus word.
 TEST(SpellIntegerProperties, EveryLanguageAndGender) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<std::int64_t> anyValue(-kLargestSpelled, kLargestSpelled);
@@ -158,6 +159,7 @@ TEST(SpellIntegerProperties, EveryLanguageAndGender) {
                 ASSERT_FALSE(w.empty()) << i << "/" << g << " " << v;
                 ASSERT_NE(w.front(), u' ') << i << "/" << g << " " << v;
                 ASSERT_FALSE(hasDoubleSpace(w)) << i << "/" << g << " " << v << " " << test::readable(w);
+                ASSERT_FALSE(test::mixesScripts(w)) << i << "/" << g << " " << v << " " << test::readable(w);
                 ASSERT_EQ(w.find(u'('), std::u16string::npos) << i << "/" << g << " " << v;
                 if (v < 0) {
                     ASSERT_TRUE(w.starts_with(minus)) << i << "/" << g << " " << v;

@@ -63,6 +63,22 @@ inline std::string readable(std::u16string_view text) {
     return out;
 }
 
+// Whether a word of the text (a run between spaces and hyphens) mixes Latin and Cyrillic letters,
+// as a Cyrillic word with a Latin "e" does: the two look alike and a reader cannot see it.
+inline bool mixesScripts(std::u16string_view text) {
+    bool latin = false, cyrillic = false;
+    for (char16_t c : text) {
+        if (c == u' ' || c == u'-') {
+            latin = cyrillic = false;
+            continue;
+        }
+        latin = latin || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0xC0 && c <= 0x24F);
+        cyrillic = cyrillic || (c >= 0x400 && c <= 0x4FF);
+        if (latin && cyrillic) return true;
+    }
+    return false;
+}
+
 // One number of a language's word table test: the text typed, the gender, the words expected.
 struct WordCase {
     std::u16string text;

@@ -1,0 +1,165 @@
+#include "cli/rows.h"
+
+namespace vq::cli {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+void hexByte(OutputBuffer& out, char16_t c) {
+    out.bytes("\\x");
+    out.byte(kHex[(c >> 4) & 0xF]);
+    out.byte(kHex[c & 0xF]);
+}
+
+// Writes the runs of text that need nothing, and hands every other unit to `special`, which
+// returns whether it wrote the unit itself.
+// JSON looks at surrogates to escape lone ones; elsewhere a lone one becomes U+FFFD on the way out.
+template <bool kSurrogates = false, typename Special>
+void writeWith(OutputBuffer& out, std::u16string_view text, Special special) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x20 && c != u'\\' && c != u'"' && c != u',' && !(c >= 0x7F && c <= 0x9F) &&
+            !(kSurrogates && c >= 0xD800 && c <= 0xDFFF))
+            continue;
+        out.utf8(text.substr(run, i - run));
+        if (!special(c, i)) out.utf8(text.substr(i, 1));
+        run = i + 1;
+    }
+    out.utf8(text.substr(run));
+}
+
+void writeTsvField(OutputBuffer& out, std::u16string_view text) {
+    // Linear TSV: a field holds no tab or line break, and a backslash starts an escape.
+    writeWith(out, text, [&](char16_t c, std::size_t) {
+        switch (c) {
+            case u'\t': out.bytes("\\t"); return true;
+            case u'\n': out.bytes("\\n"); return true;
+            case u'\r': out.bytes("\\r"); return true;
+            case u'\\': out.bytes("\\\\"); return true;
+            default: break;
+        }
+        if (isControl(c)) {
+            hexByte(out, c);
+            return true;
+        }
+        return false;
+    });
+}
+
+void writeCsvField(OutputBuffer& out, std::u16string_view text) {
+    bool quote = false;
+    for (char16_t c : text) quote |= c == u'"' || c == u',' || c == u'\r' || c == u'\n';
+    if (quote) out.byte('"');
+    writeWith(out, text, [&](char16_t c, std::size_t) {
+        if (c == u'"') {
+            out.bytes("\"\"");
+            return true;
+        }
+        if (isControl(c)) {
+            hexByte(out, c);
+            return true;
+        }
+        return false;
+    });
+    if (quote) out.byte('"');
+}
+
+void writeJsonString(OutputBuffer& out, std::u16string_view text) {
+    out.byte('"');
+    writeWith<true>(out, text, [&](char16_t c, std::size_t i) {
+        switch (c) {
+            case u'"': out.bytes("\\\""); return true;
+            case u'\\': out.bytes("\\\\"); return true;
+            case u'\n': out.bytes("\\n"); return true;
+            case u'\r': out.bytes("\\r"); return true;
+            case u'\t': out.bytes("\\t"); return true;
+            default: break;
+        }
+        bool escape = isControl(c);
+        if (c >= 0xD800 && c <= 0xDBFF)
+            escape = !(i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF);
+        if (c >= 0xDC00 && c <= 0xDFFF) escape = !(i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF);
+        if (!escape) {
+            // Half of a pair: written with its other half, as four bytes.
+            if (c >= 0xD800 && c <= 0xDBFF) out.utf8(text.substr(i, 2));
+            return c >= 0xD800 && c <= 0xDFFF;
+        }
+        out.bytes("\\u");
+        for (int shift = 12; shift >= 0; shift -= 4) out.byte(kHex[(c >> shift) & 0xF]);
+        return true;
+    });
+    out.byte('"');
+}
+
+void writeJsonMember(OutputBuffer& out, std::string_view name, std::u16string_view value, bool nullWhenEmpty) {
+    out.byte('"');
+    out.bytes(name);
+    out.bytes("\":");
+    if (nullWhenEmpty && value.empty())
+        out.bytes("null");
+    else
+        writeJsonString(out, value);
+}
+
+}  // namespace
+
+void writeEscaped(OutputBuffer& out, std::u16string_view text) {
+    writeWith(out, text, [&](char16_t c, std::size_t) {
+        if (!isControl(c)) return false;
+        hexByte(out, c);
+        return true;
+    });
+}
+
+void writeHeader(OutputBuffer& out, Format format, std::string_view eol) {
+    if (format == Format::Tsv) {
+        out.bytes("input\tnumber\twords\tnote");
+        out.bytes(eol);
+    } else if (format == Format::Csv) {
+        out.bytes("input,number,words,note\r\n");
+    }
+}
+
+void writeRow(OutputBuffer& out, Format format, const Row& row, std::string_view eol) {
+    switch (format) {
+        case Format::Tsv:
+            writeTsvField(out, row.input);
+            out.byte('\t');
+            writeTsvField(out, row.number);
+            out.byte('\t');
+            writeTsvField(out, row.words);
+            out.byte('\t');
+            writeTsvField(out, row.note);
+            out.bytes(eol);
+            return;
+        case Format::Csv:  // RFC 4180 ends every record with CR LF
+            writeCsvField(out, row.input);
+            out.byte(',');
+            writeCsvField(out, row.number);
+            out.byte(',');
+            writeCsvField(out, row.words);
+            out.byte(',');
+            writeCsvField(out, row.note);
+            out.bytes("\r\n");
+            return;
+        case Format::Json:
+            out.byte('{');
+            writeJsonMember(out, "input", row.input, false);
+            out.byte(',');
+            writeJsonMember(out, "number", row.number, false);
+            out.byte(',');
+            writeJsonMember(out, "words", row.words, true);
+            out.byte(',');
+            writeJsonMember(out, "note", row.note, true);
+            out.byte('}');
+            out.bytes(eol);
+            return;
+        case Format::Text: break;
+    }
+}
+
+}  // namespace vq::cli
