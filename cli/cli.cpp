@@ -110,7 +110,8 @@ class NoteTally {
             err += kProgram;
             err += std::string(what) + " " + std::to_string(e.input) + ": ";
             appendUtf8(err, note);
-            if (e.count > 1) err += " (and " + grouped(e.count - 1) + " more)";
+            if (e.count > 1)
+                err += " (and " + grouped(e.count - 1) + " more " + std::string(what) + (e.count > 2 ? "s)" : ")");
             err += '\n';
         }
     }

@@ -372,14 +372,14 @@ TEST(Cli, RepeatedStatusNotesAreCountedOnce) {
     const CliRun r = run({"-t", ",", "-d", ".", "-w"}, input);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              "velquorant-cli: line 1: *** Check your \"Thousand separator\" (and 1,199 more)\n"
+              "velquorant-cli: line 1: *** Check your \"Thousand separator\" (and 1,199 more lines)\n"
               "velquorant-cli: 1,200 of 1,200 inputs got a note\n");
     EXPECT_EQ(run({"-t", ",", "-d", ".", "-w", "-q"}, input).err, "");
     const CliRun spanish = run({"-l", "es"}, "1,000\n2,000\n");
     EXPECT_EQ(spanish.status, 0);
     EXPECT_EQ(spanish.err,
               "velquorant-cli: line 1: *** Note the different spelling between your input and the output numbers. "
-              "(and 1 more)\n");
+              "(and 1 more line)\n");
 }
 
 // The words written as UTF-8 straight from the speller's text equal the speller's words converted
