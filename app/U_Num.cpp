@@ -42,6 +42,7 @@
 #include "currency/countries.h"
 #include "data/language_source.h"
 #include "engine/engine.h"
+#include "engine/window_flow.h"
 #include "generate/U_Generate.h"
 #include "generate/series.h"
 #include "velquorant/version.h"
@@ -94,13 +95,6 @@ std::pair<QChar, QChar> regionalSeparators() {
     const QString group = locale.groupSeparator();
     const QString decimal = locale.decimalPoint();
     return {group.size() == 1 ? group[0] : QChar(u','), decimal.size() == 1 ? decimal[0] : QChar(u'.')};
-}
-
-QString trimControl(const QString& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b].unicode() <= 32) ++b;
-    while (e > b && text[e - 1].unicode() <= 32) --e;
-    return text.mid(b, e - b);
 }
 
 }  // namespace
@@ -429,7 +423,6 @@ void TFormNaL::applyTabVisibility() {
     ComboBox3->setVisible(currency);
     Label6->setVisible(currency);
     Edit3->setVisible(currency);
-    session.activeTab = currency ? vq::Tab::Currency : vq::Tab::Integers;
 }
 
 template <typename Handler>
@@ -457,27 +450,20 @@ void TFormNaL::setMemoText(const QString& text) { Memo1->setPlainText(text); }
 
 void TFormNaL::showOutput() { setMemoText(qs(session.outputText)); }
 
-void TFormNaL::separatorsFromFields() {
-    if (!Edit2->text().isEmpty()) session.userThousandSeparator = Edit2->text()[0].unicode();
-    if (!Edit3->text().isEmpty()) session.userDecimalSeparator = Edit3->text()[0].unicode();
+vq::Tab TFormNaL::currentTab() const { return PageControl1->currentIndex() == 1 ? vq::Tab::Currency : vq::Tab::Integers; }
+
+vq::LanguageId TFormNaL::listedLanguage() const { return static_cast<vq::LanguageId>(ComboBox1->currentIndex()); }
+
+vq::Gender TFormNaL::listedGender() const { return static_cast<vq::Gender>(ComboBox4->currentIndex()); }
+
+void TFormNaL::showUpdate(const vq::WindowUpdate& update) {
+    if (update.input) Edit1->setText(qs(*update.input));
+    if (update.output) setMemoText(qs(*update.output));
+    if (update.status) setStatus(qs(*update.status));
+    Label11->setText(qs(session.currentCurrency.symbol.view()));
 }
 
-void TFormNaL::BitBtn1Click() {
-    session.statusText.clear();
-    showStatus();
-    if (Edit1->text().isEmpty()) return;
-    Edit1->setText(trimControl(Edit1->text()));
-    session.inputText = u16(Edit1->text());
-    if (session.activeTab == vq::Tab::Currency) {
-        setMemoText(qs(vq::spellAmount(session, session.inputText)));
-        showStatus();
-        return;
-    }
-    session.outputText.clear();
-    vq::translateIntegerInput(session);
-    showOutput();
-    showStatus();
-}
+void TFormNaL::BitBtn1Click() { showUpdate(vq::translateTyped(session, currentTab(), u16(Edit1->text()))); }
 
 bool TFormNaL::Edit1KeyPress(QKeyEvent* event) {
     const QString text = event->text();
@@ -503,7 +489,7 @@ void TFormNaL::separatorFieldChanged(vq::SeparatorField field) {
     if (guard_ == myGuard) return;
     guard_ = myGuard;
     const vq::SeparatorChange change = vq::applySeparatorField(session, field, u16(mine->text()));
-    Label9->setVisible(Edit2->text() == QStringLiteral(" "));
+    Label9->setVisible(vq::showsSpaceHint(u16(Edit2->text())));
     if (change.clash) {
         if (change.showMessage) {
             QMessageBox::information(this, qs(vq::kSeparatorClashTitle), qs(change.message));
@@ -512,122 +498,54 @@ void TFormNaL::separatorFieldChanged(vq::SeparatorField field) {
         guard_ = thousand ? Guard::Edit3 : Guard::Edit2;
         other->setText(QString(QChar(change.otherField)));
     }
-    Label9->setVisible(Edit2->text() == QStringLiteral(" "));
+    Label9->setVisible(vq::showsSpaceHint(u16(Edit2->text())));
     guard_ = Guard::None;
 }
 
 void TFormNaL::Edit2Exit() { guard_ = Guard::None; }
 
 void TFormNaL::ComboBox1Change() {
-    session.statusText.clear();
-    showStatus();
-    const char16_t oldThousand = session.currentLanguage.thousandSeparator;
-    const char16_t oldDecimal = session.currentLanguage.decimalSeparator;
-    session.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(ComboBox1->currentIndex()));
-    session.languageIndex = ComboBox1->currentIndex();
-    const QString output = Memo1->toPlainText();
-    if (Edit1->text().isEmpty() && output.isEmpty()) return;
-    session.outputText.clear();
-    if (!Edit1->text().isEmpty()) {
-        Memo1->clear();
-        session.inputText = u16(Edit1->text());
-        vq::translateIntegerInput(session);
-        showOutput();
-        showStatus();
-        return;
-    }
-    // Every number of the earlier output, read in the outgoing language's format.
-    Memo1->selectAll();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const vq::ListTranslation result = vq::retranslateIntegerList(session, u16(output), oldThousand, oldDecimal);
-    setMemoText(qs(result.text));
-    separatorsFromFields();
+    const std::u16string input = u16(Edit1->text()), output = u16(Memo1->toPlainText());
+    const std::u16string thousand = u16(Edit2->text()), decimal = u16(Edit3->text());
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // reading a long output again takes a while
+    const vq::WindowUpdate update = vq::chooseLanguage(session, listedLanguage(), {input, output, thousand, decimal});
     QApplication::restoreOverrideCursor();
-    showStatus();
+    showUpdate(update);
 }
 
 void TFormNaL::ComboBox3Change() {
-    session.statusText.clear();
-    showStatus();
-    const char16_t oldThousand = session.currentCurrency.thousandSeparator;
-    const char16_t oldDecimal = session.currentCurrency.decimalSeparator;
-    session.countryIndex = ComboBox3->currentIndex();
-    vq::applyCountry(session, ComboBox3->currentIndex());
-    Label11->setText(qs(session.currentCurrency.symbol.view()));
-    if (!Edit1->text().isEmpty()) {
-        setMemoText(qs(vq::spellAmount(session, u16(Edit1->text()))));
-        showStatus();
-        return;
-    }
-    const QString output = Memo1->toPlainText();
-    if (output.isEmpty()) return;
-    session.userThousandSeparator = oldThousand;
-    session.userDecimalSeparator = oldDecimal;
-    Memo1->selectAll();
+    const std::u16string input = u16(Edit1->text()), output = u16(Memo1->toPlainText());
+    const std::u16string thousand = u16(Edit2->text()), decimal = u16(Edit3->text());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const vq::ListTranslation result = vq::translateCurrencyList(session, u16(output));
-    setMemoText(qs(result.text));
+    const vq::WindowUpdate update =
+        vq::chooseCountry(session, ComboBox3->currentIndex(), {input, output, thousand, decimal});
     QApplication::restoreOverrideCursor();
-    separatorsFromFields();
-    showStatus();
+    showUpdate(update);
 }
 
-void TFormNaL::ComboBox4Change() {
-    session.currentGender = static_cast<vq::Gender>(ComboBox4->currentIndex());
-    session.outputText.clear();
-    session.inputText = u16(Edit1->text());
-    vq::translateIntegerInput(session);
-    showOutput();
-    showStatus();
-}
+void TFormNaL::ComboBox4Change() { showUpdate(vq::chooseGender(session, listedGender(), u16(Edit1->text()))); }
 
 void TFormNaL::PageControl1Change() {
-    session.statusText.clear();
-    showStatus();
     applyTabVisibility();
-    Edit1->clear();
-    Memo1->clear();
-    if (session.activeTab == vq::Tab::Currency) {
-        session.currentLanguage = vq::buildIdioma(session.currentCurrency.languageId);
-    } else {
-        session.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(ComboBox1->currentIndex()));
-        session.currentGender = static_cast<vq::Gender>(ComboBox4->currentIndex());
-    }
+    showUpdate(vq::switchTab(session, currentTab(), listedLanguage(), listedGender()));
 }
 
 void TFormNaL::FromClipboard1Click() {
     if (clipboardBusy_) return;
     clipboardBusy_ = true;
-    Edit1->clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setStatus(QStringLiteral("Translating from Clipboard... Please wait."));
+    setStatus(qs(vq::kTranslatingClipboardStatus));
     const QMimeData* mime = QApplication::clipboard()->mimeData();
-    if (mime && mime->hasText()) {
-        bool found = false;
-        translateClipboard(mime->text(), found);
-        if (!found) setMemoText(QStringLiteral("The clipboard does not contain numbers."));
-    } else {
-        setMemoText(QStringLiteral("The clipboard does not contain text."));
-    }
-    session.statusText.clear();
-    setStatus(QString());
+    std::optional<std::u16string> text;
+    if (mime && mime->hasText()) text = u16(mime->text());
+    const std::u16string thousand = u16(Edit2->text()), decimal = u16(Edit3->text());
+    const vq::WindowUpdate update =
+        vq::translateClipboardText(session, currentTab(), ComboBox3->currentIndex(),
+                                   text ? std::optional<std::u16string_view>(*text) : std::nullopt,
+                                   {u"", u"", thousand, decimal});
+    showUpdate(update);
     QApplication::restoreOverrideCursor();
     clipboardBusy_ = false;
-}
-
-void TFormNaL::translateClipboard(const QString& text, bool& found) {
-    const std::u16string source = u16(text);
-    vq::ListTranslation result;
-    if (session.activeTab == vq::Tab::Currency) {
-        session.countryIndex = ComboBox3->currentIndex();
-        result = vq::translateCurrencyList(session, source);
-        Label11->setText(qs(session.currentCurrency.symbol.view()));
-        separatorsFromFields();
-    } else {
-        result = vq::translateIntegerList(session, source);
-    }
-    found = result.found;
-    if (found) setMemoText(qs(result.text));
 }
 
 void TFormNaL::enableEditItems(QAction* undo, QAction* cut, QAction* copy, QAction* paste, QAction* del) {
@@ -750,15 +668,13 @@ void TFormNaL::Generate1Click() {
         PageControl1->setCurrentIndex(0);
     }
     applyTabVisibility();
-    Edit1->clear();
-    session.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(ComboBox1->currentIndex()));
-    session.currentGender = static_cast<vq::Gender>(ComboBox4->currentIndex());
+    showUpdate(vq::prepareGenerate(session, listedLanguage(), listedGender()));
 
     TFGenerate dialog(session, this);
     dialog.exec();
     if (dialog.generateResult() == TFGenerate::Result::Cancelled) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setStatus(QStringLiteral("Generating... Wait a moment, please"));
+    setStatus(qs(vq::kGeneratingStatus));
     const std::u16string text = vq::generateText(session, dialog.params(), dialog.mode(), vq::timeSeed());
     // The output area copies the text into its document; a view of it saves one more copy.
     setMemoText(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
@@ -816,7 +732,7 @@ void TFormNaL::loadSettings() {
     if (Edit2->text().isEmpty()) Edit2->setText(thousand);
     Edit3->setText(settingsFile_.readString("separators", "decimal", decimal).left(1));
     if (Edit3->text().isEmpty()) Edit3->setText(decimal);
-    Label9->setVisible(Edit2->text() == QStringLiteral(" "));
+    Label9->setVisible(vq::showsSpaceHint(u16(Edit2->text())));
 
     setBackgroundColorValue(
         static_cast<std::int32_t>(settingsFile_.readInteger("bkgrnd", "color", kWindowBackgroundColor)));

@@ -10,6 +10,7 @@
 #include "app/settings_file.h"
 #include "engine/integer_request.h"
 #include "engine/session.h"
+#include "engine/window_flow.h"
 
 class QAction;
 class QComboBox;
@@ -116,8 +117,10 @@ class TFormNaL : public QMainWindow {
     void setMemoText(const QString& text);
     void showStatus();
     void setStatus(const QString& text);
-    void separatorsFromFields();
-    void translateClipboard(const QString& text, bool& found);
+    vq::Tab currentTab() const;
+    vq::LanguageId listedLanguage() const;
+    vq::Gender listedGender() const;
+    void showUpdate(const vq::WindowUpdate& update);
     template <typename Handler>
     void guarded(Handler&& handler);
 
