@@ -670,7 +670,7 @@ void TFormNaL::Generate1Click() {
     applyTabVisibility();
     showUpdate(vq::prepareGenerate(session, listedLanguage(), listedGender()));
 
-    TFGenerate dialog(session, this);
+    TFGenerate dialog(this);
     dialog.exec();
     if (dialog.generateResult() == TFGenerate::Result::Cancelled) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -738,9 +738,7 @@ void TFormNaL::loadSettings() {
         static_cast<std::int32_t>(settingsFile_.readInteger("bkgrnd", "color", kWindowBackgroundColor)));
 
     session.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(ComboBox1->currentIndex()));
-    session.languageIndex = ComboBox1->currentIndex();
     session.currentCurrency = vq::buildPais(ComboBox3->currentIndex());
-    session.countryIndex = ComboBox3->currentIndex();
     session.currentGender = static_cast<vq::Gender>(ComboBox4->currentIndex());
     Label11->setText(qs(session.currentCurrency.symbol.view()));
 }

@@ -307,10 +307,9 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
 
     Session session;
     session.currentLanguage = buildIdioma(*language);
-    session.languageIndex = static_cast<int>(*language);
     session.currentGender = *gender;
     if (country) {
-        session.activeTab = Tab::Currency;
+        session.decimalSeparatorInNumber = true;
         applyCountry(session, *country);
     }
     const SystemSeparators system = systemSeparators();

@@ -16,7 +16,7 @@ std::u16string trimInput(std::u16string_view text) {
 
 namespace {
 
-void useTab(Session& s, Tab tab) { s.activeTab = tab; }
+void useTab(Session& s, Tab tab) { s.decimalSeparatorInNumber = tab == Tab::Currency; }
 
 // The integer request for the input, as the output area shows it.
 std::u16string translatedInput(Session& s, std::u16string_view input) {
@@ -50,7 +50,6 @@ WindowUpdate chooseLanguage(Session& s, LanguageId id, const WindowTexts& texts)
     const char16_t oldThousand = s.currentLanguage.thousandSeparator;
     const char16_t oldDecimal = s.currentLanguage.decimalSeparator;
     s.currentLanguage = buildIdioma(id);
-    s.languageIndex = static_cast<int>(id);
     WindowUpdate update;
     update.status = std::u16string();
     if (texts.input.empty() && texts.output.empty()) return update;
@@ -59,6 +58,9 @@ WindowUpdate chooseLanguage(Session& s, LanguageId id, const WindowTexts& texts)
     } else {
         ListTranslation result = retranslateIntegerList(s, texts.output, oldThousand, oldDecimal);
         update.output = std::move(result.text);
+        // The separators in force are the fields' again; an empty field gives the new language's.
+        s.userThousandSeparator = s.currentLanguage.thousandSeparator;
+        s.userDecimalSeparator = s.currentLanguage.decimalSeparator;
         separatorsFromFields(s, texts.thousandField, texts.decimalField);
     }
     update.status = s.statusText;
@@ -77,7 +79,6 @@ WindowUpdate chooseCountry(Session& s, int countryIndex, const WindowTexts& text
     s.statusText.clear();
     const char16_t oldThousand = s.currentCurrency.thousandSeparator;
     const char16_t oldDecimal = s.currentCurrency.decimalSeparator;
-    s.countryIndex = countryIndex;
     applyCountry(s, countryIndex);
     WindowUpdate update;
     update.status = std::u16string();
@@ -87,10 +88,17 @@ WindowUpdate chooseCountry(Session& s, int countryIndex, const WindowTexts& text
         return update;
     }
     if (texts.output.empty()) return update;
+    // The earlier amounts are in the outgoing country's format and are read with its separators,
+    // which stay in force where a field is empty.
+    Session reading = s;
+    reading.userThousandSeparator = oldThousand;
+    reading.userDecimalSeparator = oldDecimal;
+    ListTranslation result = translateCurrencyList(reading, texts.output);
+    update.output = std::move(result.text);
+    s.currentGender = reading.currentGender;
+    s.statusText = std::move(reading.statusText);
     s.userThousandSeparator = oldThousand;
     s.userDecimalSeparator = oldDecimal;
-    ListTranslation result = translateCurrencyList(s, texts.output);
-    update.output = std::move(result.text);
     separatorsFromFields(s, texts.thousandField, texts.decimalField);
     update.status = s.statusText;
     return update;
@@ -130,7 +138,7 @@ WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std:
     } else {
         ListTranslation result;
         if (tab == Tab::Currency) {
-            s.countryIndex = listedCountry;
+            applyCountry(s, listedCountry);
             result = translateCurrencyList(s, *text);
             separatorsFromFields(s, texts.thousandField, texts.decimalField);
         } else {

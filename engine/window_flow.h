@@ -20,6 +20,10 @@ inline constexpr std::u16string_view kClipboardWithoutTextNote = u"The clipboard
 inline constexpr std::u16string_view kTranslatingClipboardStatus = u"Translating from Clipboard... Please wait.";
 inline constexpr std::u16string_view kGeneratingStatus = u"Generating... Wait a moment, please";
 
+// The tab in front: the Integers tab spells integers in the chosen language and gender, the
+// Currency tab money amounts of the chosen country.
+enum class Tab { Integers, Currency };
+
 // The texts the window holds when an event arrives.
 struct WindowTexts {
     std::u16string_view input;           // the number input field

@@ -61,7 +61,7 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
 
 }  // namespace
 
-TFGenerate::TFGenerate(vq::Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+TFGenerate::TFGenerate(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FGenerate"));
     setWindowTitle(QStringLiteral("Generate"));
     setFont(dialogFont());
@@ -134,9 +134,6 @@ void TFGenerate::Button1Click() {
         return;
     }
     params_ = fields.params;
-    session_.generateFrom = params_.from;
-    session_.generateTo = params_.to;
-    session_.generateStepOrCount = params_.stepOrCount;
 
     if (fields.n > vq::kGenerateConfirmAbove &&
         !askYesNo(this, QStringLiteral("so big!"),

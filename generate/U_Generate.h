@@ -1,6 +1,6 @@
 #pragma once
 // The Generate dialog: asks for an arithmetic list (from, to, increment) or a random series (two
-// limits, how many), stores the checked parameters in the session, guards long series with two
+// limits, how many), keeps the checked parameters, guards long series with two
 // questions, and writes a series too long to translate into a number file instead. The window
 // creates one per Generate command, runs it modally and, unless the result is Cancelled, asks
 // vq::generateText for the output area's text.
@@ -9,7 +9,6 @@
 #include <QString>
 #include <functional>
 
-#include "engine/session.h"
 #include "generate/series.h"
 
 class QGroupBox;
@@ -25,11 +24,11 @@ class TFGenerate : public QDialog {
   public:
     enum class Result { Cancelled, List, Random };
 
-    TFGenerate(vq::Session& session, QWidget* parent = nullptr);
+    explicit TFGenerate(QWidget* parent = nullptr);
 
     // How the dialog closed: Cancelled also after a number file was offered and accepted.
     Result generateResult() const { return result_; }
-    // The parameters OK stored last (the session holds the same values).
+    // The parameters OK stored last.
     const vq::GenerateParams& params() const { return params_; }
     vq::GenerateMode mode() const;
 
@@ -58,7 +57,6 @@ class TFGenerate : public QDialog {
     QString askFileNameWithDialog();
     void writeNumbers(const QString& fileName);
 
-    vq::Session& session_;
     Result result_ = Result::Cancelled;
     Result button1Result_ = Result::List;  // what OK closes with, set by the mode buttons
     vq::GenerateParams params_;

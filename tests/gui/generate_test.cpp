@@ -101,7 +101,7 @@ class GenerateTest : public QObject {
 
     std::unique_ptr<TFGenerate> dialog(const QString& from, const QString& to, const QString& stepOrCount,
                                        bool random = false) {
-        auto d = std::make_unique<TFGenerate>(session_);
+        auto d = std::make_unique<TFGenerate>();
         d->show();
         if (random) d->RadioButton2->click();
         d->Edit1->setText(from);
@@ -118,7 +118,7 @@ class GenerateTest : public QObject {
     void init() { session_ = vq::Session(); }
 
     void controlsAsOpened() {
-        TFGenerate d(session_);
+        TFGenerate d;
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("Generate"));
         QCOMPARE(d.size(), QSize(320, 189));
@@ -186,7 +186,7 @@ class GenerateTest : public QObject {
         QCOMPARE(cancelled->generateResult(), TFGenerate::Result::Cancelled);
     }
 
-    // The fields as the session keeps them after OK, and the series they give.
+    // The parameters the dialog keeps after OK, and the series they give.
     void fieldsAreNormalised() {
         const struct {
             const char *from, *to, *step;
@@ -210,9 +210,9 @@ class GenerateTest : public QObject {
             d->Button1->click();
             QVERIFY2(answerer.boxes.isEmpty(), c.from);
             QCOMPARE(d->generateResult(), c.random ? TFGenerate::Result::Random : TFGenerate::Result::List);
-            QCOMPARE(session_.generateFrom, c.sessionFrom);
-            QCOMPARE(session_.generateTo, c.sessionTo);
-            QCOMPARE(session_.generateStepOrCount, c.sessionStep);
+            QCOMPARE(d->params().from, c.sessionFrom);
+            QCOMPARE(d->params().to, c.sessionTo);
+            QCOMPARE(d->params().stepOrCount, c.sessionStep);
             QCOMPARE(text(vq::generateText(session_, d->params(), d->mode(), vq::timeSeed())), c.text);
         }
     }
@@ -302,10 +302,8 @@ class GenerateTest : public QObject {
             QCOMPARE(answerer.boxes.size(), 1);
             QVERIFY2(answerer.boxes[0].text.startsWith(QLatin1String(c.start)), qPrintable(answerer.boxes[0].text));
             QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
-            // The session keeps the parameters it had.
-            QCOMPARE(session_.generateFrom, vq::Session().generateFrom);
-            QCOMPARE(session_.generateTo, vq::Session().generateTo);
-            QCOMPARE(session_.generateStepOrCount, vq::Session().generateStepOrCount);
+            // The dialog keeps the parameters it had.
+            QVERIFY(d->params() == vq::GenerateParams());
         }
     }
 

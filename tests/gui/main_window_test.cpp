@@ -442,8 +442,7 @@ class MainWindowTest : public QObject {
         about.show();
         QApplication::processEvents();
         QVERIFY(about.grab().save(folder + QStringLiteral("/about.png")));
-        vq::Session session;
-        TFGenerate generate(session, w.get());
+        TFGenerate generate(w.get());
         generate.show();
         QApplication::processEvents();
         QVERIFY(generate.grab().save(folder + QStringLiteral("/generate.png")));
