@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/U_Num.h"
+#include "app/main_window.h"
 
 namespace gui {
 
@@ -49,6 +49,6 @@ class ModalAnswerer : public QObject {
     int button_;
 };
 
-inline QString memoText(const TFormNaL& w) { return w.Memo1->toPlainText(); }
+inline QString memoText(const MainWindow& w) { return w.outputArea->toPlainText(); }
 
 }  // namespace gui

@@ -18,13 +18,13 @@ class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 
-class TFGenerate : public QDialog {
+class GenerateDialog : public QDialog {
     Q_OBJECT
 
   public:
     enum class Result { Cancelled, List, Random };
 
-    explicit TFGenerate(QWidget* parent = nullptr);
+    explicit GenerateDialog(QWidget* parent = nullptr);
 
     // How the dialog closed: Cancelled also after a number file was offered and accepted.
     Result generateResult() const { return result_; }
@@ -32,17 +32,17 @@ class TFGenerate : public QDialog {
     const vq::GenerateParams& params() const { return params_; }
     vq::GenerateMode mode() const;
 
-    // Controls, by their form names.
-    QGroupBox* GroupBox1;
-    QRadioButton *RadioButton1, *RadioButton2;
-    QLabel *Label1, *Label2, *Label4;
-    QLineEdit *Edit1, *Edit2, *Edit3;
-    QPushButton *Button1, *Button2;
+    // Controls, named by their role.
+    QGroupBox* modeBox;
+    QRadioButton *listModeButton, *randomModeButton;
+    QLabel *fromLabel, *toLabel, *stepLabel;
+    QLineEdit *fromField, *toField, *stepField;
+    QPushButton *okButton, *cancelButton;
 
     // Handlers.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void Button1Click();
+    void chooseListMode();
+    void chooseRandomMode();
+    void acceptFields();
     void writeNumberFile();
 
     // The number file's name; the default asks with a save dialog. An empty name means the user
@@ -58,6 +58,6 @@ class TFGenerate : public QDialog {
     void writeNumbers(const QString& fileName);
 
     Result result_ = Result::Cancelled;
-    Result button1Result_ = Result::List;  // what OK closes with, set by the mode buttons
+    Result okResult_ = Result::List;  // what OK closes with, set by the mode buttons
     vq::GenerateParams params_;
 };
