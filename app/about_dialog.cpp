@@ -61,7 +61,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     };
     versionLabel = text(versionLine(), 182, 14, "versionLabel", arial(16, true, true));
     purposeLabel = text(QStringLiteral("Universal numbers' translator"), 182, 35, "purposeLabel", arial(11));
-    copyrightLabel = text(QStringLiteral("Copyright \u00A9 The Velquorant developers"), 182, 62, "copyrightLabel", arial(11));
+    copyrightLabel =
+        text(QStringLiteral("Copyright \u00A9 The Velquorant developers"), 182, 62, "copyrightLabel", arial(11));
     QFont link = arial(11);
     link.setUnderline(true);
     mailLabel = text(QStringLiteral(VELQUORANT_SUPPORT_MAIL), 231, 78, "mailLabel", link);
@@ -70,7 +71,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     mailLabel->setPalette(blue);
     mailLabel->setCursor(Qt::PointingHandCursor);
     // A long address moves left rather than run off the box.
-    if (mailLabel->x() + mailLabel->width() > width() - 8) mailLabel->move(qMax(182, width() - 8 - mailLabel->width()), 78);
+    if (mailLabel->x() + mailLabel->width() > width() - 8)
+        mailLabel->move(qMax(182, width() - 8 - mailLabel->width()), 78);
     mailLabel->installEventFilter(this);
 
     okButton = new QPushButton(QStringLiteral("Ok"), this);

@@ -35,6 +35,7 @@
 #include <exception>
 
 #include "app/about_dialog.h"
+#include "app/generate_dialog.h"
 #include "app/output_file.h"
 #include "app/output_print.h"
 #include "clipboard/numbers.h"
@@ -43,7 +44,6 @@
 #include "data/language_source.h"
 #include "engine/engine.h"
 #include "engine/window_flow.h"
-#include "app/generate_dialog.h"
 #include "generate/series.h"
 #include "velquorant/version.h"
 
@@ -171,9 +171,11 @@ void MainWindow::createControls() {
         return l;
     };
     integerCaption = tabLabel(QStringLiteral("Integer:"), integersTab, 220, 5, "integerCaption");
-    integersClipboardCaption = tabLabel(QStringLiteral("Integers from Clipboard:"), integersTab, 481, 4, "integersClipboardCaption");
+    integersClipboardCaption =
+        tabLabel(QStringLiteral("Integers from Clipboard:"), integersTab, 481, 4, "integersClipboardCaption");
     currencyCaption = tabLabel(QStringLiteral("Currency:"), currencyTab, 219, 5, "currencyCaption");
-    currencyClipboardCaption = tabLabel(QStringLiteral("Curr. from Clipboard:"), currencyTab, 481, 4, "currencyClipboardCaption");
+    currencyClipboardCaption =
+        tabLabel(QStringLiteral("Curr. from Clipboard:"), currencyTab, 481, 4, "currencyClipboardCaption");
     currencySymbolLabel = new QLabel(QStringLiteral("EUR"), currencyTab);
     currencySymbolLabel->setObjectName(QStringLiteral("currencySymbolLabel"));
     currencySymbolLabel->setFont(arial(11));
@@ -286,13 +288,17 @@ void MainWindow::createControls() {
         setYellow(e);
         e->installEventFilter(this);
     }
-    connect(thousandSeparatorField, &QLineEdit::textChanged, this, [this] { guarded([this] { onThousandFieldChanged(); }); });
-    connect(decimalSeparatorField, &QLineEdit::textChanged, this, [this] { guarded([this] { onDecimalFieldChanged(); }); });
+    connect(thousandSeparatorField, &QLineEdit::textChanged, this,
+            [this] { guarded([this] { onThousandFieldChanged(); }); });
+    connect(decimalSeparatorField, &QLineEdit::textChanged, this,
+            [this] { guarded([this] { onDecimalFieldChanged(); }); });
 
     connect(tabs, &QTabWidget::currentChanged, this, [this] { guarded([this] { onTabChanged(); }); });
 
     // The controls below the tabs lie over the tab control's page area.
-    for (QWidget* w : std::initializer_list<QWidget*>{numberInput, translateButton, loadClipboardButton, outputFrame, choicesPanel}) w->raise();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{numberInput, translateButton, loadClipboardButton, outputFrame, choicesPanel})
+        w->raise();
 
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setFixedHeight(kStatusBarHeight);
@@ -315,7 +321,8 @@ void MainWindow::createMenus() {
         QIcon::fromTheme(QStringLiteral("document-save-as"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
     printAction = action(fileMenu, QStringLiteral("Print..."), "printAction");
     printAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    printAction->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+    printAction->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
     fileMenu->addSeparator();
     closeAction = action(fileMenu, QStringLiteral("Close"), "closeAction");
     connect(closeAction, &QAction::triggered, this, [this] { guarded([this] { closeWindow(); }); });
@@ -337,18 +344,19 @@ void MainWindow::createMenus() {
         bool separatorAfter;
     };
     const EditItem items[] = {
-        {"&Undo\t\tCtrl+Z", "&Undo\tCtrl+Z", &MainWindow::menuUndoAction, &MainWindow::contextUndoAction, "menuUndoAction", "contextUndoAction",
-         [this] { outputArea->undo(); }, true},
-        {"Cu&t\t\tCtrl+X", "Cu&t\tCtrl+X", &MainWindow::menuCutAction, &MainWindow::contextCutAction, "menuCutAction", "contextCutAction", [this] { outputArea->cut(); },
-         false},
-        {"&Copy\t\tCtrl+C", "&Copy\tCtrl+C", &MainWindow::menuCopyAction, &MainWindow::contextCopyAction, "menuCopyAction", "contextCopyAction",
-         [this] { outputArea->copy(); }, false},
-        {"&Paste\t\tCtrl+V", "&Paste\tCtrl+V", &MainWindow::menuPasteAction, &MainWindow::contextPasteAction, "menuPasteAction", "contextPasteAction",
-         [this] { outputArea->paste(); }, false},
-        {"&Delete\t\tDel", "&Delete\tDel", &MainWindow::menuDeleteAction, &MainWindow::contextDeleteAction, "menuDeleteAction", "contextDeleteAction",
-         [this] { outputArea->textCursor().removeSelectedText(); }, true},
-        {"Se&lect All\tCtrl+A", "Se&lect All\tCtrl+A", &MainWindow::menuSelectAllAction, &MainWindow::contextSelectAllAction, "menuSelectAllAction",
-         "contextSelectAllAction", [this] { outputArea->selectAll(); }, false},
+        {"&Undo\t\tCtrl+Z", "&Undo\tCtrl+Z", &MainWindow::menuUndoAction, &MainWindow::contextUndoAction,
+         "menuUndoAction", "contextUndoAction", [this] { outputArea->undo(); }, true},
+        {"Cu&t\t\tCtrl+X", "Cu&t\tCtrl+X", &MainWindow::menuCutAction, &MainWindow::contextCutAction, "menuCutAction",
+         "contextCutAction", [this] { outputArea->cut(); }, false},
+        {"&Copy\t\tCtrl+C", "&Copy\tCtrl+C", &MainWindow::menuCopyAction, &MainWindow::contextCopyAction,
+         "menuCopyAction", "contextCopyAction", [this] { outputArea->copy(); }, false},
+        {"&Paste\t\tCtrl+V", "&Paste\tCtrl+V", &MainWindow::menuPasteAction, &MainWindow::contextPasteAction,
+         "menuPasteAction", "contextPasteAction", [this] { outputArea->paste(); }, false},
+        {"&Delete\t\tDel", "&Delete\tDel", &MainWindow::menuDeleteAction, &MainWindow::contextDeleteAction,
+         "menuDeleteAction", "contextDeleteAction", [this] { outputArea->textCursor().removeSelectedText(); }, true},
+        {"Se&lect All\tCtrl+A", "Se&lect All\tCtrl+A", &MainWindow::menuSelectAllAction,
+         &MainWindow::contextSelectAllAction, "menuSelectAllAction", "contextSelectAllAction",
+         [this] { outputArea->selectAll(); }, false},
     };
     for (const EditItem& item : items) {
         this->*item.menuItem = action(editMenu, QString::fromUtf8(item.menuCaption), item.menuName);
@@ -471,7 +479,8 @@ bool MainWindow::filterInputKey(QKeyEvent* event) {
     if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) return false;
     if (text.size() != 1) return true;
     const std::u16string current = u16(numberInput->text());
-    return !vq::acceptInputKey(session, current, static_cast<std::size_t>(numberInput->cursorPosition()), text[0].unicode());
+    return !vq::acceptInputKey(session, current, static_cast<std::size_t>(numberInput->cursorPosition()),
+                               text[0].unicode());
 }
 
 void MainWindow::onThousandFieldChanged() { separatorFieldChanged(vq::SeparatorField::Thousand); }
@@ -539,10 +548,9 @@ void MainWindow::translateClipboard() {
     std::optional<std::u16string> text;
     if (mime && mime->hasText()) text = u16(mime->text());
     const std::u16string thousand = u16(thousandSeparatorField->text()), decimal = u16(decimalSeparatorField->text());
-    const vq::WindowUpdate update =
-        vq::translateClipboardText(session, currentTab(), countryList->currentIndex(),
-                                   text ? std::optional<std::u16string_view>(*text) : std::nullopt,
-                                   {u"", u"", thousand, decimal});
+    const vq::WindowUpdate update = vq::translateClipboardText(
+        session, currentTab(), countryList->currentIndex(),
+        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal});
     showUpdate(update);
     QApplication::restoreOverrideCursor();
     clipboardBusy_ = false;
@@ -558,9 +566,13 @@ void MainWindow::enableEditItems(QAction* undo, QAction* cut, QAction* copy, QAc
     undo->setEnabled(outputArea->document()->isUndoAvailable());
 }
 
-void MainWindow::updateEditMenu() { enableEditItems(menuUndoAction, menuCutAction, menuCopyAction, menuPasteAction, menuDeleteAction); }
+void MainWindow::updateEditMenu() {
+    enableEditItems(menuUndoAction, menuCutAction, menuCopyAction, menuPasteAction, menuDeleteAction);
+}
 
-void MainWindow::updateContextMenu() { enableEditItems(contextUndoAction, contextCutAction, contextCopyAction, contextPasteAction, contextDeleteAction); }
+void MainWindow::updateContextMenu() {
+    enableEditItems(contextUndoAction, contextCutAction, contextCopyAction, contextPasteAction, contextDeleteAction);
+}
 
 void MainWindow::setOutputFont(const QFont& font, std::int32_t colorValue) {
     outputArea->setFont(font);
@@ -677,7 +689,8 @@ void MainWindow::generateSeries() {
     setStatus(qs(vq::kGeneratingStatus));
     const std::u16string text = vq::generateText(session, dialog.params(), dialog.mode(), vq::timeSeed());
     // The output area copies the text into its document; a view of it saves one more copy.
-    setOutputText(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    setOutputText(
+        QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
     QApplication::restoreOverrideCursor();
     setStatus(QString());
 }
@@ -697,13 +710,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (watched == numberInput || watched == thousandSeparatorField || watched == decimalSeparatorField || watched == languageList ||
-                      watched == countryList || watched == genderList)) {
+        if (enter && (watched == numberInput || watched == thousandSeparatorField || watched == decimalSeparatorField ||
+                      watched == languageList || watched == countryList || watched == genderList)) {
             translateButton->click();
             return true;
         }
         if (watched == numberInput) return filterInputKey(key);
-    } else if (event->type() == QEvent::FocusOut && (watched == thousandSeparatorField || watched == decimalSeparatorField)) {
+    } else if (event->type() == QEvent::FocusOut &&
+               (watched == thousandSeparatorField || watched == decimalSeparatorField)) {
         onSeparatorFieldLeft();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -47,7 +47,9 @@ class MainWindow : public QMainWindow {
     QTabWidget* tabs;
     QWidget* integersTab;
     QWidget* currencyTab;
-    QLabel *languageLabel, *integerCaption, *currencyClipboardCaption, *countryLabel, *thousandSeparatorLabel, *decimalSeparatorLabel, *genderLabel, *currencyCaption, *spaceHintLabel, *integersClipboardCaption, *currencySymbolLabel;
+    QLabel *languageLabel, *integerCaption, *currencyClipboardCaption, *countryLabel, *thousandSeparatorLabel,
+        *decimalSeparatorLabel, *genderLabel, *currencyCaption, *spaceHintLabel, *integersClipboardCaption,
+        *currencySymbolLabel;
     QLineEdit *numberInput, *thousandSeparatorField, *decimalSeparatorField;
     QPushButton *translateButton, *loadClipboardButton;
     QFrame *choicesPanel, *outputFrame;
@@ -57,8 +59,10 @@ class MainWindow : public QMainWindow {
 
     QMenu *fileMenu, *editMenu, *toolsMenu, *helpMenu, *outputContextMenu;
     QAction *saveAsAction, *printAction, *closeAction;
-    QAction *menuUndoAction, *menuCutAction, *menuCopyAction, *menuPasteAction, *menuDeleteAction, *menuSelectAllAction, *fontAction, *backgroundAction;
-    QAction *contextUndoAction, *contextCutAction, *contextCopyAction, *contextPasteAction, *contextDeleteAction, *contextSelectAllAction;
+    QAction *menuUndoAction, *menuCutAction, *menuCopyAction, *menuPasteAction, *menuDeleteAction, *menuSelectAllAction,
+        *fontAction, *backgroundAction;
+    QAction *contextUndoAction, *contextCutAction, *contextCopyAction, *contextPasteAction, *contextDeleteAction,
+        *contextSelectAllAction;
     QAction *fromClipboardAction, *generateAction;
     QAction *licenseAction, *homePageAction, *aboutAction;
 

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -61,7 +61,7 @@ void generateAgainstDisplay(MainWindow& w, const char* name, const vq::GenerateP
     const auto [bare, total] = againstDisplay(w, text, [&] {
         const std::u16string generated = vq::generateText(s, params, vq::GenerateMode::List, 1);
         w.outputArea->setPlainText(QString::fromRawData(reinterpret_cast<const QChar*>(generated.data()),
-                                                   static_cast<qsizetype>(generated.size())));
+                                                        static_cast<qsizetype>(generated.size())));
     });
     std::printf("generate %-28s display alone %8.1f ms   generate+display %8.1f ms   ratio %.2f\n", name, bare, total,
                 total / bare);

@@ -108,8 +108,7 @@ ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, c
     // new language's format and are spelled with the new language's separators. Each step leaves
     // its note on the status line, so that the last number's note is the one shown.
     Session reading = withSeparators(s, oldThousand, oldDecimal);
-    Session spelling =
-        withSeparators(s, s.currentLanguage.thousandSeparator, s.currentLanguage.decimalSeparator);
+    Session spelling = withSeparators(s, s.currentLanguage.thousandSeparator, s.currentLanguage.decimalSeparator);
     ListTranslation result;
     result.text.reserve(source.size() * 2);
     forEachLine(source, [&](std::u16string_view line) {

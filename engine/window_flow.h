@@ -26,10 +26,10 @@ enum class Tab { Integers, Currency };
 
 // The texts the window holds when an event arrives.
 struct WindowTexts {
-    std::u16string_view input;           // the number input field
-    std::u16string_view output;          // the output area
-    std::u16string_view thousandField;   // the thousand separator field
-    std::u16string_view decimalField;    // the decimal separator field
+    std::u16string_view input;          // the number input field
+    std::u16string_view output;         // the output area
+    std::u16string_view thousandField;  // the thousand separator field
+    std::u16string_view decimalField;   // the decimal separator field
 };
 
 // What the window shows after an event. A text that is absent stays as the window has it.

@@ -158,8 +158,9 @@ TEST(TranslateCurrencyList, UsesTheCurrentCountry) {
 TEST(RetranslateIntegerList, LeavesTheSeparatorsInForce) {
     Session s = test::sessionFor(LanguageId::German, Gender::Neuter, u'\'', u';');
     const ListTranslation r = retranslateIntegerList(s, u"1,234\r\nwords\r\n\r\n7.5\r\n", u',', u'.');
-    EXPECT_EQ(r.text, u"1.234\r\neintausendzweihundertvierunddreißig\r\n\r\n7\r\nsieben\r\n\r\n"
-                      u"5\r\nfünf\r\n\r\n");
+    EXPECT_EQ(r.text,
+              u"1.234\r\neintausendzweihundertvierunddreißig\r\n\r\n7\r\nsieben\r\n\r\n"
+              u"5\r\nfünf\r\n\r\n");
     EXPECT_EQ(s.userThousandSeparator, u'\'');
     EXPECT_EQ(s.userDecimalSeparator, u';');
     EXPECT_FALSE(s.decimalSeparatorInNumber);

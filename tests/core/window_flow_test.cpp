@@ -61,14 +61,14 @@ TEST(WindowFlow, TranslateReplacesTheWholeOutput) {
         std::u16string shownInput, output, status;
     };
     const Case cases[] = {
-        {Tab::Integers, 0, LanguageId::EnglishUS, u"  1,234 ", u"1,234", u"1,234\r\none thousand two hundred thirty-four",
-         u""},
+        {Tab::Integers, 0, LanguageId::EnglishUS, u"  1,234 ", u"1,234",
+         u"1,234\r\none thousand two hundred thirty-four", u""},
         {Tab::Integers, 0, LanguageId::EnglishUS, u" \t ", u"", u"", u""},
         {Tab::Integers, 0, LanguageId::German, u"2,000", u"2,000", u"2.000\r\nzweitausend",
          std::u16string(kDifferentSpellingNote)},
         {Tab::Integers, 0, LanguageId::EnglishUS, u"12,34", u"12,34", u"12,34\r\n(Misplaced Thousand separator)", u""},
-        {Tab::Currency, kUnitedStates, LanguageId::EnglishUS, u"2.5", u"2.5",
-         u"2.5\r\ntwo dollars and fifty cents", u""},
+        {Tab::Currency, kUnitedStates, LanguageId::EnglishUS, u"2.5", u"2.5", u"2.5\r\ntwo dollars and fifty cents",
+         u""},
         {Tab::Currency, kSpain, LanguageId::EnglishUS, u"1,234.56", u"1,234.56",
          u"1.234,56\r\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos",
          std::u16string(kAmountFormatNote)},
@@ -107,8 +107,7 @@ TEST(WindowFlow, ChoosingALanguageWithNothingShownOnlyChangesTheLanguage) {
 // and spelled in the new language; the status line keeps the regrouping note.
 TEST(WindowFlow, ChoosingALanguageReadsTheEarlierOutputAgain) {
     Session s = startSession();
-    const std::u16string earlier =
-        u"1,234\r\none thousand two hundred thirty-four\r\n\r\n21\r\ntwenty-one\r\n\r\n";
+    const std::u16string earlier = u"1,234\r\none thousand two hundred thirty-four\r\n\r\n21\r\ntwenty-one\r\n\r\n";
     const WindowUpdate u = chooseLanguage(s, LanguageId::German, {u"", earlier, u",", u"."});
     EXPECT_EQ(u.output, u"1.234\r\neintausendzweihundertvierunddreißig\r\n\r\n21\r\neinundzwanzig\r\n\r\n");
     EXPECT_EQ(u.status, kDifferentFormatNote);
@@ -171,7 +170,8 @@ TEST(WindowFlow, ChoosingACountryWithNothingShownOnlyReplacesTheRecords) {
 // (an empty field keeps the outgoing country's).
 TEST(WindowFlow, ChoosingACountryReadsTheEarlierAmountsAgain) {
     Session s = currencySession(kUnitedStates, u',', u'.');
-    const std::u16string earlier = u"1,234.56\r\none thousand two hundred thirty-four dollars and fifty-six cents\r\n\r\n";
+    const std::u16string earlier =
+        u"1,234.56\r\none thousand two hundred thirty-four dollars and fifty-six cents\r\n\r\n";
     const WindowUpdate u = chooseCountry(s, kSpain, {u"", earlier, u",", u"."});
     EXPECT_EQ(u.output, u"1.234,56\r\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\r\n\r\n");
     EXPECT_EQ(u.status, kAmountFormatNote) << "read with \",\", shown with \".\"";
@@ -235,7 +235,8 @@ TEST(WindowFlow, ClipboardTexts) {
         {Tab::Integers, u"no numbers", u"The clipboard does not contain numbers."},
         {Tab::Integers, u"", u"The clipboard does not contain numbers."},
         {Tab::Integers, u"pay 7 and 1,000", u"7\r\nseven\r\n\r\n1,000\r\none thousand\r\n\r\n"},
-        {Tab::Currency, u"pay 1.234,5", u"1.234,5\r\nmil doscientos treinta y cuatro euros, con cincuenta céntimos\r\n\r\n"},
+        {Tab::Currency, u"pay 1.234,5",
+         u"1.234,5\r\nmil doscientos treinta y cuatro euros, con cincuenta céntimos\r\n\r\n"},
         {Tab::Currency, std::nullopt, u"The clipboard does not contain text."},
     };
     for (const Case& c : cases) {

@@ -61,6 +61,7 @@ class BoxAnswerer : public QObject {
         }
     }
     QList<Button> answers_;
+    gui::ExpectDialogs expected_;
     QTimer timer_;
 };
 
@@ -100,7 +101,7 @@ class GenerateTest : public QObject {
     }
 
     std::unique_ptr<GenerateDialog> dialog(const QString& from, const QString& to, const QString& stepOrCount,
-                                       bool random = false) {
+                                           bool random = false) {
         auto d = std::make_unique<GenerateDialog>();
         d->show();
         if (random) d->randomModeButton->click();

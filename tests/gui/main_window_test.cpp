@@ -65,11 +65,13 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->tabs->tabText(0), QStringLiteral("#  Integers"));
         QCOMPARE(w->tabs->tabText(1), QStringLiteral("$  Currency"));
         for (QWidget* hidden :
-             {static_cast<QWidget*>(w->countryList), static_cast<QWidget*>(w->countryLabel), static_cast<QWidget*>(w->decimalSeparatorField),
-              static_cast<QWidget*>(w->decimalSeparatorLabel), static_cast<QWidget*>(w->spaceHintLabel)})
+             {static_cast<QWidget*>(w->countryList), static_cast<QWidget*>(w->countryLabel),
+              static_cast<QWidget*>(w->decimalSeparatorField), static_cast<QWidget*>(w->decimalSeparatorLabel),
+              static_cast<QWidget*>(w->spaceHintLabel)})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-        for (QWidget* shown : {static_cast<QWidget*>(w->languageList), static_cast<QWidget*>(w->genderList),
-                               static_cast<QWidget*>(w->thousandSeparatorField), static_cast<QWidget*>(w->inputFormatBox)})
+        for (QWidget* shown :
+             {static_cast<QWidget*>(w->languageList), static_cast<QWidget*>(w->genderList),
+              static_cast<QWidget*>(w->thousandSeparatorField), static_cast<QWidget*>(w->inputFormatBox)})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         QCOMPARE(w->outputArea->font().family(), QStringLiteral("Arial"));
         QCOMPARE(w->outputArea->font().pointSize(), 10);
@@ -376,6 +378,7 @@ class MainWindowTest : public QObject {
         choose(w->languageList, 9);
         w->tabs->setCurrentIndex(1);
         w->outputArea->setPlainText(QStringLiteral("earlier"));
+        gui::ExpectDialogs expected;
         QTimer timer;
         timer.setInterval(20);
         bool cancel = true;
@@ -447,9 +450,10 @@ class MainWindowTest : public QObject {
         QApplication::processEvents();
         QVERIFY(generate.grab().save(folder + QStringLiteral("/generate.png")));
 
-        w->outputArea->setPlainText(QStringLiteral("1,234\none thousand {two} hundred \\ thirty-four\n\n"
-                                              "1 001\nодна\u0301 ты\u0301сяча оди\u0301н\n\n"
-                                              "123,456\nएक लाख तेईस हज़ार चार सौ छप्पन\n\n100,000,001\n壹億零壹"));
+        w->outputArea->setPlainText(
+            QStringLiteral("1,234\none thousand {two} hundred \\ thirty-four\n\n"
+                           "1 001\nодна\u0301 ты\u0301сяча оди\u0301н\n\n"
+                           "123,456\nएक लाख तेईस हज़ार चार सौ छप्पन\n\n100,000,001\n壹億零壹"));
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPointSize(14);
         font.setItalic(true);

@@ -58,14 +58,16 @@ class OutputTest : public QObject {
         w->outputArea->setPlainText(QStringLiteral("some words"));
         QApplication::clipboard()->setMimeData(new QMimeData);
         w->updateEditMenu();
-        for (QAction* a : {w->menuCutAction, w->menuCopyAction, w->menuDeleteAction, w->menuPasteAction}) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        for (QAction* a : {w->menuCutAction, w->menuCopyAction, w->menuDeleteAction, w->menuPasteAction})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
         for (QAction* a : {w->menuSelectAllAction, w->fontAction, w->backgroundAction}) QVERIFY(a->isEnabled());
         QVERIFY(!w->menuUndoAction->isEnabled());
 
         w->contextSelectAllAction->trigger();
         QApplication::clipboard()->setText(QStringLiteral("x"));
         w->updateContextMenu();
-        for (QAction* a : {w->contextCutAction, w->contextCopyAction, w->contextDeleteAction, w->contextPasteAction}) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        for (QAction* a : {w->contextCutAction, w->contextCopyAction, w->contextDeleteAction, w->contextPasteAction})
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         w->contextDeleteAction->trigger();
         QVERIFY(memoText(*w).isEmpty());
         w->updateContextMenu();
@@ -188,6 +190,7 @@ class OutputTest : public QObject {
         auto w = window();
         w->outputArea->setPlainText(QStringLiteral("a\nb"));
         int offeredMax = -1;
+        gui::ExpectDialogs expected;
         QTimer timer;
         timer.setInterval(20);
         connect(&timer, &QTimer::timeout, this, [&] {
@@ -205,6 +208,7 @@ class OutputTest : public QObject {
         QCOMPARE(AboutDialog::versionLine(), QStringLiteral("Velquorant 2.5"));
         auto w = window();
         QStringList titles;
+        gui::ExpectDialogs expected;
         QTimer timer;
         timer.setInterval(20);
         connect(&timer, &QTimer::timeout, this, [&] {
