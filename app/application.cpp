@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/U_Num.h"
+#include "app/main_window.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void closeOnTerminationSignals(QWidget* window) {
 
 }  // namespace
 
-std::unique_ptr<QWidget> createMainWindow() { return std::make_unique<TFormNaL>(settingsFilePath()); }
+std::unique_ptr<QWidget> createMainWindow() { return std::make_unique<MainWindow>(settingsFilePath()); }
 
 int runApplication(QApplication& app, const WindowFactory& createWindow) {
     QApplication::setApplicationName(QStringLiteral("Velquorant"));

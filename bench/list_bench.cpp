@@ -82,7 +82,7 @@ void translateAmounts(benchmark::State& state) {
     }
     const int countries[] = {83, 95, 74, 20};
     vq::Session s;
-    s.activeTab = vq::Tab::Currency;
+    s.decimalSeparatorInNumber = true;
     s.userThousandSeparator = u'.';
     s.userDecimalSeparator = u',';
     std::u16string out;

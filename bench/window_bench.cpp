@@ -4,18 +4,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
-#include "app/U_Num.h"
+#include "app/main_window.h"
 #include "app/output_print.h"
 #include "clipboard/numbers.h"
 #include "generate/series.h"
@@ -25,13 +25,13 @@ namespace {
 double msSince(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
 // The output area showing a text, then painted once.
-double showTime(TFormNaL& w, const QString& text) {
-    w.Memo1->clear();
+double showTime(MainWindow& w, const QString& text) {
+    w.outputArea->clear();
     QApplication::processEvents();
     QElapsedTimer t;
     t.start();
-    w.Memo1->setPlainText(text);
-    w.Memo1->repaint();
+    w.outputArea->setPlainText(text);
+    w.outputArea->repaint();
     QApplication::processEvents();
     return msSince(t);
 }
@@ -39,29 +39,29 @@ double showTime(TFormNaL& w, const QString& text) {
 // Best of three of a way to show a text and of the bare display of the text it shows, alternating
 // so that neither gets the warm caches alone. Returns {bare, other}.
 template <typename Show>
-std::pair<double, double> againstDisplay(TFormNaL& w, const QString& text, Show show) {
+std::pair<double, double> againstDisplay(MainWindow& w, const QString& text, Show show) {
     double bare = 1e300, other = 1e300;
     for (int round = 0; round < 3; ++round) {
         bare = std::min(bare, showTime(w, text));
-        w.Memo1->clear();
+        w.outputArea->clear();
         QApplication::processEvents();
         QElapsedTimer t;
         t.start();
         show();
-        w.Memo1->repaint();
+        w.outputArea->repaint();
         QApplication::processEvents();
         other = std::min(other, msSince(t));
     }
     return {bare, other};
 }
 
-void generateAgainstDisplay(TFormNaL& w, const char* name, const vq::GenerateParams& params) {
+void generateAgainstDisplay(MainWindow& w, const char* name, const vq::GenerateParams& params) {
     vq::Session s = w.state();
     const QString text = QString::fromStdU16String(vq::generateText(s, params, vq::GenerateMode::List, 1));
     const auto [bare, total] = againstDisplay(w, text, [&] {
         const std::u16string generated = vq::generateText(s, params, vq::GenerateMode::List, 1);
-        w.Memo1->setPlainText(QString::fromRawData(reinterpret_cast<const QChar*>(generated.data()),
-                                                   static_cast<qsizetype>(generated.size())));
+        w.outputArea->setPlainText(QString::fromRawData(reinterpret_cast<const QChar*>(generated.data()),
+                                                        static_cast<qsizetype>(generated.size())));
     });
     std::printf("generate %-28s display alone %8.1f ms   generate+display %8.1f ms   ratio %.2f\n", name, bare, total,
                 total / bare);
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer start;
     start.start();
-    TFormNaL w(dir.filePath(QStringLiteral("bench.INI")));
+    MainWindow w(dir.filePath(QStringLiteral("bench.INI")));
     w.show();
     QApplication::processEvents();
     std::printf("start-up until shown %8.1f ms\n", msSince(start));
@@ -96,13 +96,13 @@ int main(int argc, char** argv) {
         vq::Session s = w.state();
         const QString text = QString::fromStdU16String(vq::generateText(s, {0, 94'999, 1}, vq::GenerateMode::List, 1));
         const auto [bare, offScreen] = againstDisplay(w, text, [&] {
-            auto* document = new QTextDocument(w.Memo1);
+            auto* document = new QTextDocument(w.outputArea);
             document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-            document->setDefaultFont(w.Memo1->font());
+            document->setDefaultFont(w.outputArea->font());
             document->setUndoRedoEnabled(false);
             document->setPlainText(text);
             document->setUndoRedoEnabled(true);
-            w.Memo1->setDocument(document);  // the earlier document, a child of the area, goes
+            w.outputArea->setDocument(document);  // the earlier document, a child of the area, goes
         });
         std::printf("display 95,000 entries: setPlainText %8.1f ms, off-screen document without undo %8.1f ms\n", bare,
                     offScreen);
@@ -114,19 +114,19 @@ int main(int argc, char** argv) {
         vq::Session english = w.state();
         const QString before =
             QString::fromStdU16String(vq::generateText(english, {0, count - 1, 1}, vq::GenerateMode::List, 1));
-        w.ComboBox1->setCurrentIndex(5);
-        w.ComboBox1Change();
-        w.Edit1->clear();
-        w.Memo1->setPlainText(before);
+        w.languageList->setCurrentIndex(5);
+        w.onLanguageChosen();
+        w.numberInput->clear();
+        w.outputArea->setPlainText(before);
         QApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        w.ComboBox1->setCurrentIndex(9);  // German
-        w.ComboBox1Change();
-        w.Memo1->repaint();
+        w.languageList->setCurrentIndex(9);  // German
+        w.onLanguageChosen();
+        w.outputArea->repaint();
         QApplication::processEvents();
         const double retranslate = msSince(t);
-        const QString after = w.Memo1->toPlainText();
+        const QString after = w.outputArea->toPlainText();
         const double bare = showTime(w, after);
         std::printf("re-translate %6d numbers to German: %8.1f ms, display alone %8.1f ms, ratio %.2f\n", count,
                     retranslate, bare, retranslate / bare);
@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
         QApplication::clipboard()->setText(text);
         QElapsedTimer t;
         t.start();
-        w.FromClipboard1Click();
-        w.Memo1->repaint();
+        w.translateClipboard();
+        w.outputArea->repaint();
         QApplication::processEvents();
         const double command = msSince(t);
         // Where the time goes: the translation alone, and the display of its text alone.
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
     QElapsedTimer t;
     t.start();
-    const int pages = outputPageCount(printer, text, w.Memo1->font());
+    const int pages = outputPageCount(printer, text, w.outputArea->font());
     std::printf("paginate 95,000 numbers: %d pages in %.1f ms\n", pages, msSince(t));
     return 0;
 }

@@ -454,7 +454,6 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     }
     Session& session = plan.session;
     if (language) session.currentLanguage = buildIdioma(*language);  // English (US) is already there
-    session.languageIndex = static_cast<int>(language.value_or(LanguageId::EnglishUS));
     if (genderOption->count() > 0) {
         const Choice<Gender> c = chooseGender(genderText);
         if (!c.value) return usage(err, c.problem);
@@ -471,7 +470,7 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
             return usage(err, describeCountry(*c.value) + " spells its amounts in " + describeLanguage(row.languageId) +
                                   "; leave out --language");
         plan.amounts = true;
-        session.activeTab = Tab::Currency;
+        session.decimalSeparatorInNumber = true;
         applyCountry(session, *c.value);
         separators = {row.thousandSeparator, row.decimalSeparator};
     }

@@ -1,7 +1,6 @@
 #include "clipboard/numbers.h"
 
 #include "currency/amount.h"
-#include "currency/countries.h"
 #include "engine/integer_request.h"
 #include "engine/speller.h"
 
@@ -50,8 +49,7 @@ void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& o
 }
 
 void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& out) {
-    s.outputText = spellAmount(s, token);
-    appendWords(s.outputText, out);
+    appendWords(spellAmount(s, token), out);
 }
 
 namespace {
@@ -88,37 +86,44 @@ ListTranslation translateIntegerList(Session& s, std::u16string_view source) {
 }
 
 ListTranslation translateCurrencyList(Session& s, std::u16string_view source) {
-    applyCountry(s, s.countryIndex);
     return translateList(s, source, appendAmountEntry);
 }
 
+namespace {
+
+// The session as it reads and spells with other separators; integers end at the decimal one.
+Session withSeparators(const Session& s, char16_t thousand, char16_t decimal) {
+    Session copy = s;
+    copy.userThousandSeparator = thousand;
+    copy.userDecimalSeparator = decimal;
+    copy.decimalSeparatorInNumber = false;
+    return copy;
+}
+
+}  // namespace
+
 ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, char16_t oldThousand,
                                        char16_t oldDecimal) {
-    const Tab tab = s.activeTab;
-    s.activeTab = Tab::Integers;  // the decimal separator ends a number here
+    // The old output is read with the outgoing separators; its regrouped numbers are then in the
+    // new language's format and are spelled with the new language's separators. Each step leaves
+    // its note on the status line, so that the last number's note is the one shown.
+    Session reading = withSeparators(s, oldThousand, oldDecimal);
+    Session spelling = withSeparators(s, s.currentLanguage.thousandSeparator, s.currentLanguage.decimalSeparator);
     ListTranslation result;
     result.text.reserve(source.size() * 2);
     forEachLine(source, [&](std::u16string_view line) {
-        s.userThousandSeparator = oldThousand;
-        s.userDecimalSeparator = oldDecimal;
-        std::vector<std::u16string_view> tokens;
-        findNumbersInLine(s, line, [&](std::u16string_view token) { tokens.push_back(token); });
-        for (std::u16string_view token : tokens) {
+        findNumbersInLine(reading, line, [&](std::u16string_view token) {
             result.found = true;
-            s.userThousandSeparator = oldThousand;
-            s.userDecimalSeparator = oldDecimal;
             std::u16string display(token);
-            regroupNumber(s, display);
+            regroupNumber(reading, display);
             result.text += display;
             result.text += u"\r\n";
-            s.userThousandSeparator = s.currentLanguage.thousandSeparator;
-            s.userDecimalSeparator = s.currentLanguage.decimalSeparator;
-            appendEntryWords(s, display, result.text);
-        }
+            spelling.statusText = reading.statusText;
+            appendEntryWords(spelling, display, result.text);
+            reading.statusText = spelling.statusText;
+        });
     });
-    s.userThousandSeparator = s.currentLanguage.thousandSeparator;
-    s.userDecimalSeparator = s.currentLanguage.decimalSeparator;
-    s.activeTab = tab;
+    if (result.found) s.statusText = std::move(spelling.statusText);
     if (!result.found) result.text.clear();
     return result;
 }

@@ -2,7 +2,7 @@
 // Every number in a text (the clipboard's, a file's, the output area's), translated at once.
 //
 // A number starts at its first digit (separators before it are skipped) and runs over digits and
-// the user's thousand separator, on the Currency tab also over the decimal separator, up to the
+// the user's thousand separator, for amounts also over the decimal separator, up to the
 // first other character or the end of the line. A minus sign is not part of it; numbers never
 // span two lines (CR, LF or CR LF).
 
@@ -43,12 +43,13 @@ struct ListTranslation {
 // Integers in the current language.
 ListTranslation translateIntegerList(Session& s, std::u16string_view source);
 
-// Amounts of the country selected in the country list (made current first).
+// Amounts of the session's current country, read with the session's separators.
 ListTranslation translateCurrencyList(Session& s, std::u16string_view source);
 
 // The output area read again after a change of language: every number in it, read with the
-// outgoing language's separators, regrouped for the new language and spelled in it. Leaves the
-// separators in force at the new language's; the window then takes them from its fields again.
+// outgoing language's separators, regrouped for the new language and spelled in it with the new
+// language's own separators. The separators in force do not change; the status line ends with the
+// last number's note.
 ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, char16_t oldThousand,
                                        char16_t oldDecimal);
 

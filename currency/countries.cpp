@@ -158,7 +158,6 @@ Pais buildPais(int countryIndex) {
 
 void applyCountry(Session& s, int countryIndex) {
     s.currentCurrency = buildPais(countryIndex);
-    s.countryIndex = s.currentCurrency.countryIndex;
     s.currentLanguage = buildIdioma(s.currentCurrency.languageId);
 }
 

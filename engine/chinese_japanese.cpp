@@ -19,8 +19,9 @@ constexpr char16_t kTen = u'拾';
 class DigitWriter {
   public:
     explicit DigitWriter(const Session& s)
-        : s_(s), table_(s.currentLanguage.groupWords.slot ? &s.currentLanguage.groupWords.slot->get(s.currentLanguage)
-                                                           : nullptr) {}
+        : s_(s),
+          table_(s.currentLanguage.groupWords.slot ? &s.currentLanguage.groupWords.slot->get(s.currentLanguage)
+                                                   : nullptr) {}
     void put(std::int64_t d, WordBuffer& words) const {
         if (table_ != nullptr && d >= 0 && d < 100) {
             words.putPadded<GroupWords::kLongest>(table_->text(Gender::Feminine, static_cast<int>(d)));

@@ -9,7 +9,7 @@ namespace vq {
 
 bool isNumberChar(const Session& s, char16_t c) {
     if (isAsciiDigit(c) || c == s.userThousandSeparator) return true;
-    return s.activeTab == Tab::Currency && c == s.userDecimalSeparator;
+    return s.decimalSeparatorInNumber && c == s.userDecimalSeparator;
 }
 
 bool separatorsWellPlaced(const Session& s, std::u16string_view text) {

@@ -16,8 +16,8 @@ inline constexpr std::u16string_view kDifferentSpellingNote =
 inline constexpr std::u16string_view kDifferentFormatNote =
     u" *** Note the differences between your input format and the output numbers.";
 
-// A digit or the user's thousand separator; the decimal separator too while the Currency tab is
-// in front. Only "0"-"9" count as digits: the number reading knows no others.
+// A digit or the user's thousand separator; the decimal separator too where it belongs to the
+// number (amounts). Only "0"-"9" count as digits: the number reading knows no others.
 bool isNumberChar(const Session& s, char16_t c);
 
 // Every user thousand separator is followed by a multiple of three digits plus the separators

@@ -1,9 +1,10 @@
 #pragma once
-// The main window's state, as the translation operations see it. The window (or the command-line
+// The state that the translation operations read and write. The window (or the command-line
 // companion) owns one, copies its input texts in, calls the operations and shows outputText and
-// statusText afterwards. The operations never show anything themselves.
+// statusText afterwards. The operations never show anything themselves, and what only an event of
+// the window needs (which tab is in front, which list entry is chosen) is passed to the flow
+// functions as an argument (window_flow.h), not kept here.
 
-#include <cstdint>
 #include <string>
 
 #include "engine/idioma.h"
@@ -11,27 +12,21 @@
 
 namespace vq {
 
-enum class Tab { Integers, Currency };
-
 struct Session {
+    // The chosen language, gender and country. On the Currency tab the language is the country's.
     Idioma currentLanguage = buildIdioma(LanguageId::EnglishUS);
     Pais currentCurrency;
     Gender currentGender = Gender::Neuter;
+
+    // The number syntax the user's input is read with. Amounts hold their decimal separator inside
+    // the number; integers end at it.
     char16_t userThousandSeparator = u',';
     char16_t userDecimalSeparator = u'.';
+    bool decimalSeparatorInNumber = false;
 
-    std::u16string inputText;   // the input field (Edit1)
+    std::u16string inputText;   // the number typed
     std::u16string outputText;  // built for the output area
     std::u16string statusText;  // the status line
-
-    Tab activeTab = Tab::Integers;
-    int languageIndex = static_cast<int>(LanguageId::EnglishUS);  // the language list's selection
-    int countryIndex = 0;                                         // the country list's selection
-
-    // The Generate command's parameters: list (first, last, increment) or random (limits, count).
-    std::int64_t generateFrom = 0;
-    std::int64_t generateTo = 10;
-    std::int32_t generateStepOrCount = 1;
 };
 
 }  // namespace vq

@@ -31,7 +31,8 @@ GroupCells groupCells(const Idioma& lang, int n, Gender g) {
     const WordCell* hundreds = &kNoWord;
     if (h != 0) hundreds = &pickCell(r != 0 ? lang.hundredsJoined[h] : lang.hundreds[h], g);
     // Russian 10 and 12-19 have one form for every gender, kept in the Feminine column.
-    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19))) return {hundreds, &lang.units[r][0]};
+    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19)))
+        return {hundreds, &lang.units[r][0]};
     return {hundreds, &pickCell(lang.units[r], g)};
 }
 

@@ -4,7 +4,7 @@
 // output area's text for it. Plain C++ so that the series can be tested, and reused, without Qt.
 //
 // The road of one Generate command: the dialog reads its fields with readGenerateFields (a
-// refusal keeps it open), stores the parameters in the session, asks before long series and
+// refusal keeps it open), keeps the parameters, asks before long series and
 // offers a number file above kGenerateFileAbove; the window then asks generateText for the whole
 // text and shows it with one assignment. Every number, in the text and in the file, comes from
 // forEachGeneratedNumber, so both agree on what a series holds.

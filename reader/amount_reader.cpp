@@ -31,7 +31,7 @@ const Session& countrySession(int countryIndex) {
     std::call_once(once[i], [i] {
         auto s = std::make_unique<Session>();
         applyCountry(*s, i);
-        s->activeTab = Tab::Currency;
+        s->decimalSeparatorInNumber = true;
         s->userThousandSeparator = u',';
         s->userDecimalSeparator = u'.';
         sessions[i] = std::move(s);

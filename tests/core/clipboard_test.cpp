@@ -21,42 +21,42 @@ std::vector<std::u16string> tokens(const Session& s, std::u16string_view text) {
 TEST(FindNumbers, TokensLineByLine) {
     struct Case {
         char16_t thousand, decimal;
-        Tab tab;
+        bool amounts;  // the decimal separator belongs to the number
         std::u16string text;
         std::vector<std::u16string> expected;
     };
     const Case cases[] = {
-        {u',', u'.', Tab::Integers, u"Total: 1,234 and 56.", {u"1,234", u"56"}},
-        {u'.', u',', Tab::Integers, u"Total: 1,234 and 56.", {u"1", u"234", u"56."}},
-        {u',', u'.', Tab::Integers, u"-5", {u"5"}},
-        {u',', u'.', Tab::Integers, u"1,000,", {u"1,000,"}},
-        {u',', u'.', Tab::Integers, u",,.5 ,7", {u"5", u"7"}},  // separators before the first digit are skipped
-        {u',', u'.', Tab::Integers, u"12\r34\n56\r\n78\n\n", {u"12", u"34", u"56", u"78"}},
-        {u',', u'.', Tab::Integers, u"1,\n234", {u"1,", u"234"}},  // never across a line break
-        {u'.', u',', Tab::Currency, u"1.234,56 EUR and ,5", {u"1.234,56", u"5"}},
-        {u',', u'.', Tab::Integers, u"no digits here", {}},
-        {u',', u'.', Tab::Integers, u"", {}},
-        {u',', u'.', Tab::Integers, u",,,", {}},
+        {u',', u'.', false, u"Total: 1,234 and 56.", {u"1,234", u"56"}},
+        {u'.', u',', false, u"Total: 1,234 and 56.", {u"1", u"234", u"56."}},
+        {u',', u'.', false, u"-5", {u"5"}},
+        {u',', u'.', false, u"1,000,", {u"1,000,"}},
+        {u',', u'.', false, u",,.5 ,7", {u"5", u"7"}},  // separators before the first digit are skipped
+        {u',', u'.', false, u"12\r34\n56\r\n78\n\n", {u"12", u"34", u"56", u"78"}},
+        {u',', u'.', false, u"1,\n234", {u"1,", u"234"}},  // never across a line break
+        {u'.', u',', true, u"1.234,56 EUR and ,5", {u"1.234,56", u"5"}},
+        {u',', u'.', false, u"no digits here", {}},
+        {u',', u'.', false, u"", {}},
+        {u',', u'.', false, u",,,", {}},
         {u',',
          u'.',
-         Tab::Integers,
+         false,
          std::u16string(u"4\0"
                         u"2",
                         3),
          {u"4", u"2"}},
         {u',',
          u'.',
-         Tab::Integers,
+         false,
          u"7\U0001F600"
          u"8\xD800"
          u"9",
          {u"7", u"8", u"9"}},
-        {u',', u'.', Tab::Integers, u"٣ 3", {u"3"}},
+        {u',', u'.', false, u"٣ 3", {u"3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::readable(c.text));
         Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, c.thousand, c.decimal);
-        s.activeTab = c.tab;
+        s.decimalSeparatorInNumber = c.amounts;
         EXPECT_EQ(tokens(s, c.text), c.expected);
     }
 }
@@ -67,7 +67,7 @@ TEST(FindNumbers, KeepsEveryDigitInOrder) {
     std::mt19937 random(7);
     Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
     for (int round = 0; round < 500; ++round) {
-        s.activeTab = round % 2 ? Tab::Currency : Tab::Integers;
+        s.decimalSeparatorInNumber = round % 2 == 1;
         std::u16string text;
         const int length = static_cast<int>(random() % 200);
         for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
@@ -140,10 +140,10 @@ TEST(TranslateIntegerList, LongTextsGiveTheSameEntriesWhereverTheNumbersAre) {
     EXPECT_EQ(translateIntegerList(s, spread).text, expected);
 }
 
-TEST(TranslateCurrencyList, UsesTheSelectedCountry) {
+TEST(TranslateCurrencyList, UsesTheCurrentCountry) {
     Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u'.', u',');
-    s.activeTab = Tab::Currency;
-    s.countryIndex = 83;  // Spain
+    s.decimalSeparatorInNumber = true;
+    applyCountry(s, 83);  // Spain
     const ListTranslation r = translateCurrencyList(s, u"Pay 1.234,56 and 2,5 now");
     EXPECT_TRUE(r.found);
     EXPECT_EQ(s.currentLanguage.languageId, LanguageId::Spanish);
@@ -152,6 +152,19 @@ TEST(TranslateCurrencyList, UsesTheSelectedCountry) {
               u"1.234,56\r\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\r\n\r\n"
               u"2,5\r\ndos euros, con cincuenta céntimos\r\n\r\n");
     EXPECT_FALSE(translateCurrencyList(s, u"nothing").found);
+}
+
+// Reading an output again takes the outgoing separators as arguments: the session's own stay.
+TEST(RetranslateIntegerList, LeavesTheSeparatorsInForce) {
+    Session s = test::sessionFor(LanguageId::German, Gender::Neuter, u'\'', u';');
+    const ListTranslation r = retranslateIntegerList(s, u"1,234\r\nwords\r\n\r\n7.5\r\n", u',', u'.');
+    EXPECT_EQ(r.text,
+              u"1.234\r\neintausendzweihundertvierunddreißig\r\n\r\n7\r\nsieben\r\n\r\n"
+              u"5\r\nfünf\r\n\r\n");
+    EXPECT_EQ(s.userThousandSeparator, u'\'');
+    EXPECT_EQ(s.userDecimalSeparator, u';');
+    EXPECT_FALSE(s.decimalSeparatorInNumber);
+    EXPECT_EQ(s.statusText, kDifferentFormatNote);
 }
 
 // Whatever a pasted text holds, every country's amount speller and every language's integer
@@ -168,8 +181,8 @@ TEST(HostileText, EveryCountryAndLanguageAnswers) {
     for (int country = 0; country < kCountryCount; ++country) {
         Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, country % 2 ? u'.' : u',',
                                      country % 2 ? u',' : u'.');
-        s.activeTab = Tab::Currency;
-        s.countryIndex = country;
+        s.decimalSeparatorInNumber = true;
+        applyCountry(s, country);
         for (int i = 0; i < 40; ++i) {
             const std::u16string text = randomText();
             const ListTranslation r = translateCurrencyList(s, text);

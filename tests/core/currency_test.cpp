@@ -29,7 +29,7 @@ vq::Session countrySession(int country, char16_t thousand = u'.', char16_t decim
     vq::Session s;
     s.userThousandSeparator = thousand;
     s.userDecimalSeparator = decimal;
-    s.activeTab = vq::Tab::Currency;
+    s.decimalSeparatorInNumber = true;
     vq::applyCountry(s, country);
     return s;
 }
@@ -236,7 +236,6 @@ TEST(CountryTableTest, ApplyingACountryBringsItsLanguageAndSymbol) {
         vq::applyCountry(s, c.country);
         EXPECT_EQ(s.currentCurrency, vq::buildPais(c.country));
         EXPECT_EQ(s.currentCurrency.countryIndex, c.country);
-        EXPECT_EQ(s.countryIndex, c.country);
         EXPECT_EQ(s.currentCurrency.symbol.view(), c.symbol);
         EXPECT_EQ(s.currentLanguage.languageId, c.language);
         EXPECT_EQ(s.currentLanguage, vq::buildIdioma(c.language)) << "the whole language record is replaced";

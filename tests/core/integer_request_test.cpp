@@ -129,7 +129,7 @@ TEST(IsNumberChar, DigitsSeparatorsAndTheTab) {
     EXPECT_FALSE(isNumberChar(s, u'.'));
     EXPECT_FALSE(isNumberChar(s, u'-'));
     EXPECT_FALSE(isNumberChar(s, u'٣'));
-    s.activeTab = Tab::Currency;
+    s.decimalSeparatorInNumber = true;
     EXPECT_TRUE(isNumberChar(s, u'.'));
 }
 

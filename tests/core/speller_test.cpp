@@ -228,8 +228,8 @@ TEST(SpellIntegerProperties, PlainDigitsReadLikeAnyOtherText) {
             EXPECT_EQ(plain, padded) << digits;  // both cleaned to the same text
             // A unit that is not an ASCII digit, anywhere, takes the text off the short way.
             std::u16string odd(digits.begin(), digits.end());
-            constexpr char16_t kNearDigits[] = {u'/', u':', u'\u0660', u'\uFF10', u'\u8030', u'\u0130',
-                                                u'\uFFFF', u'\u3030', u'\u0139', u'\u0030' + 0x4000};
+            constexpr char16_t kNearDigits[] = {u'/',      u':',      u'\u0660', u'\uFF10', u'\u8030',
+                                                u'\u0130', u'\uFFFF', u'\u3030', u'\u0139', u'\u0030' + 0x4000};
             odd[random() % odd.size()] = kNearDigits[random() % std::size(kNearDigits)];
             std::u16string oddPadded = u" " + odd + u" ";
             EXPECT_EQ(spellInteger(s, odd), spellInteger(s, oddPadded)) << digits;

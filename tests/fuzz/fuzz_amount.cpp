@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vq::fuzz::Input in(data, size);
     vq::Session s;
-    s.activeTab = vq::Tab::Currency;
+    s.decimalSeparatorInNumber = true;
     vq::applyCountry(s, in.byte() % vq::kCountryCount);
     const std::uint8_t set = in.byte();
     if (set % 3 == 0) {

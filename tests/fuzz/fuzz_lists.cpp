@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vq::fuzz::Input in(data, size);
     vq::Session s;
     s.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(in.byte() % vq::kLanguageCount));
-    s.countryIndex = in.byte() % vq::kCountryCount;
-    s.activeTab = in.byte() % 2 ? vq::Tab::Currency : vq::Tab::Integers;
+    const int country = in.byte() % vq::kCountryCount;
+    s.decimalSeparatorInNumber = in.byte() % 2 == 1;
     s.userThousandSeparator = in.separator();
     s.userDecimalSeparator = in.separator();
     const std::u16string text = in.rest();
@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const vq::ListTranslation integers = vq::translateIntegerList(s, text);
     if (!digitSeparator && integers.found != !digitsOfText.empty()) vq::fuzz::fail();
+    vq::applyCountry(s, country);
     const vq::ListTranslation amounts = vq::translateCurrencyList(s, text);
     if (amounts.found && amounts.text.empty()) vq::fuzz::fail();
     const vq::ListTranslation again = vq::retranslateIntegerList(s, integers.text, u',', u'.');

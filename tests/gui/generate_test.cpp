@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <csignal>
 
-#include "generate/U_Generate.h"
+#include "app/generate_dialog.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -46,7 +46,7 @@ class BoxAnswerer : public QObject {
   private:
     void answer() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || qobject_cast<TFGenerate*>(modal) || qobject_cast<QProgressDialog*>(modal)) return;
+        if (!modal || qobject_cast<GenerateDialog*>(modal) || qobject_cast<QProgressDialog*>(modal)) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
             Button answer = box->standardButtons().testFlag(Button::Ok) ? Button::Ok : Button::No;
@@ -61,6 +61,7 @@ class BoxAnswerer : public QObject {
         }
     }
     QList<Button> answers_;
+    gui::ExpectDialogs expected_;
     QTimer timer_;
 };
 
@@ -70,7 +71,7 @@ const QString kOfferText = QStringLiteral(
     "Wait; consider I can generate a file with this huge list of numbers instead.\n"
     "Later, you can translate it by chunks.\nWould I?");
 
-QStringList fields(const TFGenerate& d) { return {d.Edit1->text(), d.Edit2->text(), d.Edit3->text()}; }
+QStringList fields(const GenerateDialog& d) { return {d.fromField->text(), d.toField->text(), d.stepField->text()}; }
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -99,14 +100,14 @@ class GenerateTest : public QObject {
         return folder;
     }
 
-    std::unique_ptr<TFGenerate> dialog(const QString& from, const QString& to, const QString& stepOrCount,
-                                       bool random = false) {
-        auto d = std::make_unique<TFGenerate>(session_);
+    std::unique_ptr<GenerateDialog> dialog(const QString& from, const QString& to, const QString& stepOrCount,
+                                           bool random = false) {
+        auto d = std::make_unique<GenerateDialog>();
         d->show();
-        if (random) d->RadioButton2->click();
-        d->Edit1->setText(from);
-        d->Edit2->setText(to);
-        d->Edit3->setText(stepOrCount);
+        if (random) d->randomModeButton->click();
+        d->fromField->setText(from);
+        d->toField->setText(to);
+        d->stepField->setText(stepOrCount);
         d->askFileName = [] {
             QTest::qFail("the number file was not expected", __FILE__, __LINE__);
             return QString();
@@ -118,27 +119,27 @@ class GenerateTest : public QObject {
     void init() { session_ = vq::Session(); }
 
     void controlsAsOpened() {
-        TFGenerate d(session_);
+        GenerateDialog d;
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("Generate"));
         QCOMPARE(d.size(), QSize(320, 189));
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QVERIFY(d.GroupBox1->title().isEmpty());
-        QCOMPARE(d.GroupBox1->geometry(), QRect(0, 0, 320, 49));
-        QVERIFY(d.RadioButton1->isChecked());
-        QVERIFY(!d.RadioButton2->isChecked());
+        QVERIFY(d.modeBox->title().isEmpty());
+        QCOMPARE(d.modeBox->geometry(), QRect(0, 0, 320, 49));
+        QVERIFY(d.listModeButton->isChecked());
+        QVERIFY(!d.randomModeButton->isChecked());
         const struct {
             QWidget* widget;
             QRect geometry;
             QString text;
         } controls[] = {
-            {d.RadioButton1, {64, 16, 57, 17}, QStringLiteral("&List")},
-            {d.RadioButton2, {208, 16, 73, 17}, QStringLiteral("&Random")},
-            {d.Edit1, {64, 64, 121, 21}, QStringLiteral("0")},
-            {d.Edit2, {64, 104, 121, 21}, QStringLiteral("10")},
-            {d.Edit3, {64, 144, 121, 21}, QStringLiteral("1")},
-            {d.Button1, {216, 104, 75, 25}, QStringLiteral("&OK")},
-            {d.Button2, {216, 144, 75, 25}, QStringLiteral("&Cancel")},
+            {d.listModeButton, {64, 16, 57, 17}, QStringLiteral("&List")},
+            {d.randomModeButton, {208, 16, 73, 17}, QStringLiteral("&Random")},
+            {d.fromField, {64, 64, 121, 21}, QStringLiteral("0")},
+            {d.toField, {64, 104, 121, 21}, QStringLiteral("10")},
+            {d.stepField, {64, 144, 121, 21}, QStringLiteral("1")},
+            {d.okButton, {216, 104, 75, 25}, QStringLiteral("&OK")},
+            {d.cancelButton, {216, 144, 75, 25}, QStringLiteral("&Cancel")},
         };
         for (const auto& c : controls) {
             QCOMPARE(c.widget->geometry(), c.geometry);
@@ -149,23 +150,23 @@ class GenerateTest : public QObject {
                 QCOMPARE(static_cast<QAbstractButton*>(c.widget)->text(), c.text);
             }
         }
-        QCOMPARE(d.Label1->text(), QStringLiteral("From:"));
-        QCOMPARE(d.Label2->text(), QStringLiteral("To:"));
-        QCOMPARE(d.Label4->text(), QStringLiteral("Increment:"));
-        for (QLabel* l : {d.Label1, d.Label2, d.Label4}) {
+        QCOMPARE(d.fromLabel->text(), QStringLiteral("From:"));
+        QCOMPARE(d.toLabel->text(), QStringLiteral("To:"));
+        QCOMPARE(d.stepLabel->text(), QStringLiteral("Increment:"));
+        for (QLabel* l : {d.fromLabel, d.toLabel, d.stepLabel}) {
             QVERIFY(l->alignment() & Qt::AlignRight);
-            QVERIFY(l->geometry().right() < d.Edit1->x());
+            QVERIFY(l->geometry().right() < d.fromField->x());
         }
-        QVERIFY(d.Button1->isDefault());
-        QCOMPARE(d.generateResult(), TFGenerate::Result::Cancelled);
+        QVERIFY(d.okButton->isDefault());
+        QCOMPARE(d.generateResult(), GenerateDialog::Result::Cancelled);
     }
 
     // Enter is OK, Esc and the title bar cancel; the default dialog lists 0 to 10.
     void defaultDialogListsElevenNumbers() {
         const auto d = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
-        QTest::keyClick(d->Edit2, Qt::Key_Return);
+        QTest::keyClick(d->toField, Qt::Key_Return);
         QVERIFY(!d->isVisible());
-        QCOMPARE(d->generateResult(), TFGenerate::Result::List);
+        QCOMPARE(d->generateResult(), GenerateDialog::Result::List);
         QCOMPARE(text(vq::generateText(session_, d->params(), d->mode(), vq::timeSeed())),
                  QStringLiteral("0\r\nzero\r\n\r\n1\r\none\r\n\r\n2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n4\r\nfour\r\n\r\n"
                                 "5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n8\r\neight\r\n\r\n"
@@ -174,19 +175,19 @@ class GenerateTest : public QObject {
         const auto esc = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
         QTest::keyClick(esc.get(), Qt::Key_Escape);
         QVERIFY(!esc->isVisible());
-        QCOMPARE(esc->generateResult(), TFGenerate::Result::Cancelled);
+        QCOMPARE(esc->generateResult(), GenerateDialog::Result::Cancelled);
 
         const auto closed = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
         closed->close();
-        QCOMPARE(closed->generateResult(), TFGenerate::Result::Cancelled);
+        QCOMPARE(closed->generateResult(), GenerateDialog::Result::Cancelled);
 
         const auto cancelled = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
-        cancelled->Button2->click();
+        cancelled->cancelButton->click();
         QVERIFY(!cancelled->isVisible());
-        QCOMPARE(cancelled->generateResult(), TFGenerate::Result::Cancelled);
+        QCOMPARE(cancelled->generateResult(), GenerateDialog::Result::Cancelled);
     }
 
-    // The fields as the session keeps them after OK, and the series they give.
+    // The parameters the dialog keeps after OK, and the series they give.
     void fieldsAreNormalised() {
         const struct {
             const char *from, *to, *step;
@@ -207,31 +208,31 @@ class GenerateTest : public QObject {
         for (const auto& c : cases) {
             const auto d = dialog(QLatin1String(c.from), QLatin1String(c.to), QLatin1String(c.step), c.random);
             BoxAnswerer answerer;
-            d->Button1->click();
+            d->okButton->click();
             QVERIFY2(answerer.boxes.isEmpty(), c.from);
-            QCOMPARE(d->generateResult(), c.random ? TFGenerate::Result::Random : TFGenerate::Result::List);
-            QCOMPARE(session_.generateFrom, c.sessionFrom);
-            QCOMPARE(session_.generateTo, c.sessionTo);
-            QCOMPARE(session_.generateStepOrCount, c.sessionStep);
+            QCOMPARE(d->generateResult(), c.random ? GenerateDialog::Result::Random : GenerateDialog::Result::List);
+            QCOMPARE(d->params().from, c.sessionFrom);
+            QCOMPARE(d->params().to, c.sessionTo);
+            QCOMPARE(d->params().stepOrCount, c.sessionStep);
             QCOMPARE(text(vq::generateText(session_, d->params(), d->mode(), vq::timeSeed())), c.text);
         }
     }
 
     void switchingModesChangesCaptionsAndResult() {
         const auto d = dialog(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("2"));
-        d->RadioButton2->click();
-        QCOMPARE((QStringList{d->Label1->text(), d->Label2->text(), d->Label4->text()}),
+        d->randomModeButton->click();
+        QCOMPARE((QStringList{d->fromLabel->text(), d->toLabel->text(), d->stepLabel->text()}),
                  (QStringList{"Lower limit:", "Upper limit:", "How many:"}));
-        for (QLabel* l : {d->Label1, d->Label2, d->Label4}) {
-            QVERIFY(l->geometry().right() < d->Edit1->x());
+        for (QLabel* l : {d->fromLabel, d->toLabel, d->stepLabel}) {
+            QVERIFY(l->geometry().right() < d->fromField->x());
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
         }
-        d->RadioButton1->click();
-        QCOMPARE((QStringList{d->Label1->text(), d->Label2->text(), d->Label4->text()}),
+        d->listModeButton->click();
+        QCOMPARE((QStringList{d->fromLabel->text(), d->toLabel->text(), d->stepLabel->text()}),
                  (QStringList{"From:", "To:", "Increment:"}));
-        d->RadioButton2->click();
-        d->Button1->click();
-        QCOMPARE(d->generateResult(), TFGenerate::Result::Random);
+        d->randomModeButton->click();
+        d->okButton->click();
+        QCOMPARE(d->generateResult(), GenerateDialog::Result::Random);
         QCOMPARE(d->mode(), vq::GenerateMode::Random);
         const QStringList lines =
             text(vq::generateText(session_, d->params(), d->mode(), vq::timeSeed())).split(QStringLiteral("\r\n"));
@@ -246,21 +247,21 @@ class GenerateTest : public QObject {
             QList<Button> answers;
             QStringList titles;
             bool staysOpen;
-            TFGenerate::Result result;
+            GenerateDialog::Result result;
         } cases[] = {
-            {"10000", "1", false, {}, {}, false, TFGenerate::Result::List},
-            {"10001", "1", false, {Button::No}, {kSoBig}, true, TFGenerate::Result::Cancelled},
-            {"10001", "1", false, {Button::Yes}, {kSoBig}, false, TFGenerate::Result::List},
-            {"10", "95000", true, {Button::Yes}, {kSoBig}, false, TFGenerate::Result::Random},
-            {"10", "95001", true, {Button::No}, {kSoBig}, true, TFGenerate::Result::Cancelled},
-            {"10", "95001", true, {Button::Yes, Button::No}, {kSoBig, kOffer}, true, TFGenerate::Result::Cancelled},
+            {"10000", "1", false, {}, {}, false, GenerateDialog::Result::List},
+            {"10001", "1", false, {Button::No}, {kSoBig}, true, GenerateDialog::Result::Cancelled},
+            {"10001", "1", false, {Button::Yes}, {kSoBig}, false, GenerateDialog::Result::List},
+            {"10", "95000", true, {Button::Yes}, {kSoBig}, false, GenerateDialog::Result::Random},
+            {"10", "95001", true, {Button::No}, {kSoBig}, true, GenerateDialog::Result::Cancelled},
+            {"10", "95001", true, {Button::Yes, Button::No}, {kSoBig, kOffer}, true, GenerateDialog::Result::Cancelled},
         };
         for (const auto& c : cases) {
             const QString trace = QStringLiteral("%1/%2").arg(c.to, c.step);
             const auto d = dialog(QStringLiteral("0"), QLatin1String(c.to), QLatin1String(c.step), c.random);
             const QStringList typed = fields(*d);
             BoxAnswerer answerer(c.answers);
-            d->Button1->click();
+            d->okButton->click();
             QVERIFY2(answerer.titles() == c.titles, qPrintable(trace + ": " + answerer.titles().join(',')));
             QVERIFY2(d->isVisible() == c.staysOpen, qPrintable(trace));
             QCOMPARE(d->generateResult(), c.result);
@@ -275,7 +276,7 @@ class GenerateTest : public QObject {
         }
         // n = 10000 lists 10001 numbers.
         const auto d = dialog(QStringLiteral("0"), QStringLiteral("10000"), QStringLiteral("1"));
-        d->Button1->click();
+        d->okButton->click();
         QCOMPARE(text(vq::generateText(session_, d->params(), d->mode(), 0)).count(QStringLiteral("\r\n\r\n")), 10001);
     }
 
@@ -295,17 +296,15 @@ class GenerateTest : public QObject {
             const auto d = dialog(QLatin1String(c.from), QLatin1String(c.to), QLatin1String(c.step), c.random);
             const QStringList typed = fields(*d);
             BoxAnswerer answerer;
-            d->Button1->click();
+            d->okButton->click();
             QVERIFY2(d->isVisible(), c.start);
-            QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled);
+            QCOMPARE(d->generateResult(), GenerateDialog::Result::Cancelled);
             QCOMPARE(fields(*d), typed);
             QCOMPARE(answerer.boxes.size(), 1);
             QVERIFY2(answerer.boxes[0].text.startsWith(QLatin1String(c.start)), qPrintable(answerer.boxes[0].text));
             QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
-            // The session keeps the parameters it had.
-            QCOMPARE(session_.generateFrom, vq::Session().generateFrom);
-            QCOMPARE(session_.generateTo, vq::Session().generateTo);
-            QCOMPARE(session_.generateStepOrCount, vq::Session().generateStepOrCount);
+            // The dialog keeps the parameters it had.
+            QVERIFY(d->params() == vq::GenerateParams());
         }
     }
 
@@ -314,11 +313,11 @@ class GenerateTest : public QObject {
         const auto d = dialog(QStringLiteral("0"), QStringLiteral("1e6"), QStringLiteral("10"));
         d->askFileName = [&] { return path; };
         BoxAnswerer answerer({Button::Yes, Button::Yes});
-        d->Button1->click();
+        d->okButton->click();
         QCOMPARE(answerer.titles(), (QStringList{kSoBig, kOffer}));
         QCOMPARE(answerer.boxes[0].text, QStringLiteral("100000 numbers.\nAre you sure?"));
         QVERIFY(!d->isVisible());
-        QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled);
+        QCOMPARE(d->generateResult(), GenerateDialog::Result::Cancelled);
         const QByteArray bytes = fileBytes(path);
         QCOMPARE(bytes.count("\r\n"), 100001);
         QVERIFY(bytes == listFile(0, 1'000'000, 10));
@@ -332,15 +331,15 @@ class GenerateTest : public QObject {
         d->askFileName = [&] { return path; };
         {
             BoxAnswerer answerer({Button::Yes, Button::No});
-            d->Button1->click();
+            d->okButton->click();
             QCOMPARE(answerer.titles(), (QStringList{kSoBig, kOffer}));
             QVERIFY(d->isVisible());  // No to the offer
             QVERIFY(!QFile::exists(path));
         }
         BoxAnswerer again({Button::Yes, Button::Yes});
-        d->Button1->click();
+        d->okButton->click();
         QCOMPARE(again.titles(), (QStringList{kSoBig, kOffer}));
-        QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled);
+        QCOMPARE(d->generateResult(), GenerateDialog::Result::Cancelled);
 
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.endsWith("\r\n"));
@@ -362,14 +361,14 @@ class GenerateTest : public QObject {
     // name keeps its content.
     void unfinishedFilesAreNeverLeft() {
         const QByteArray earlier = "earlier\r\n";
-        auto run = [&](const QString& path, const std::function<void(TFGenerate&)>& prepare) {
+        auto run = [&](const QString& path, const std::function<void(GenerateDialog&)>& prepare) {
             const auto d = dialog(QStringLiteral("0"), QStringLiteral("1000000"), QStringLiteral("1"));
             d->askFileName = [&] { return path; };
             prepare(*d);
             BoxAnswerer answerer({Button::Yes, Button::Yes});
-            d->Button1->click();
+            d->okButton->click();
             [&] { QVERIFY(!d->isVisible()); }();
-            [&] { QCOMPARE(d->generateResult(), TFGenerate::Result::Cancelled); }();
+            [&] { QCOMPARE(d->generateResult(), GenerateDialog::Result::Cancelled); }();
             return answerer.boxes.mid(2);
         };
         auto folderWith = [&](const QString& name) {
@@ -383,7 +382,7 @@ class GenerateTest : public QObject {
         {
             const QString folder = folderWith(QStringLiteral("n.txt"));
             std::uint64_t shown = 0;
-            const auto boxes = run(folder + "/n.txt", [&](TFGenerate& d) {
+            const auto boxes = run(folder + "/n.txt", [&](GenerateDialog& d) {
                 d.progressUpdated = [&](QProgressDialog& progress, std::uint64_t written) {
                     QVERIFY(written > shown);
                     shown = written;
@@ -399,7 +398,7 @@ class GenerateTest : public QObject {
         {
             const QString folder = folderWith(QStringLiteral("plain"));
             const QString path = folder + "/plain/n.txt";
-            const auto boxes = run(path, [](TFGenerate&) {});
+            const auto boxes = run(path, [](GenerateDialog&) {});
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0].title, path);
             QVERIFY(boxes[0].text.startsWith(QStringLiteral("Cannot open output file.\n")));
@@ -415,7 +414,7 @@ class GenerateTest : public QObject {
             small.rlim_cur = 64 * 1024;
             const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            const auto boxes = run(folder + "/n.txt", [](TFGenerate&) {});
+            const auto boxes = run(folder + "/n.txt", [](GenerateDialog&) {});
             setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, oldHandler);
             QCOMPARE(boxes.size(), 1);
@@ -428,7 +427,7 @@ class GenerateTest : public QObject {
         // The user cancels the file dialog: no file, no message.
         {
             const QString folder = freshFolder();
-            const auto boxes = run(QString(), [](TFGenerate&) {});
+            const auto boxes = run(QString(), [](GenerateDialog&) {});
             QVERIFY(boxes.isEmpty());
             QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
         }

@@ -1,6 +1,7 @@
 #pragma once
 // What every window test needs: a settings file of its own in a temporary folder, a way to answer
-// the modal message box that a command opens, and the output area's text.
+// the modal message box that a command opens, a watchdog that fails a test at once when a dialog
+// nobody expects opens (instead of hanging until the time-out), and the output area's text.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/U_Num.h"
+#include "app/main_window.h"
 
 namespace gui {
 
@@ -20,6 +21,46 @@ namespace gui {
 std::vector<std::function<QObject*()>>& registry();
 struct Register {
     explicit Register(std::function<QObject*()> make) { registry().push_back(std::move(make)); }
+};
+
+// While one of these lives, the test answers modal dialogs itself and the watchdog leaves them be.
+class ExpectDialogs {
+  public:
+    ExpectDialogs() { ++depth(); }
+    ~ExpectDialogs() { --depth(); }
+    ExpectDialogs(const ExpectDialogs&) = delete;
+    ExpectDialogs& operator=(const ExpectDialogs&) = delete;
+    static bool active() { return depth() > 0; }
+
+  private:
+    static int& depth() {
+        static int d = 0;
+        return d;
+    }
+};
+
+// Fails the running test with the dialog's title when a modal dialog opens that no ExpectDialogs
+// announced, and closes it so that the command returns and the remaining tests run.
+class UnexpectedDialogWatchdog : public QObject {
+  public:
+    UnexpectedDialogWatchdog() {
+        timer_.setInterval(50);
+        connect(&timer_, &QTimer::timeout, this, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || ExpectDialogs::active()) return;
+            QString what = modal->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) what += QStringLiteral(": ") + box->text();
+            QTest::qFail(qPrintable(QStringLiteral("unexpected modal dialog \"%1\"").arg(what)), __FILE__, __LINE__);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        timer_.start();
+    }
+
+  private:
+    QTimer timer_;
 };
 
 // Answers the next modal dialog: records its text and closes it. Polls, because the dialog opens
@@ -45,10 +86,11 @@ class ModalAnswerer : public QObject {
     QStringList texts, titles;
 
   private:
+    ExpectDialogs expected_;
     QTimer timer_;
     int button_;
 };
 
-inline QString memoText(const TFormNaL& w) { return w.Memo1->toPlainText(); }
+inline QString memoText(const MainWindow& w) { return w.outputArea->toPlainText(); }
 
 }  // namespace gui

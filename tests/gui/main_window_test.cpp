@@ -17,9 +17,9 @@
 #include <QTabWidget>
 #include <csignal>
 
-#include "app/U_About.h"
+#include "app/about_dialog.h"
 #include "app/application.h"
-#include "generate/U_Generate.h"
+#include "app/generate_dialog.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -34,59 +34,61 @@ class MainWindowTest : public QObject {
 
     QString freshSettingsPath() { return dir_.filePath(QStringLiteral("s%1/velquorant.INI").arg(++counter_)); }
 
-    std::unique_ptr<TFormNaL> window(const QString& path) {
+    std::unique_ptr<MainWindow> window(const QString& path) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        auto w = std::make_unique<TFormNaL>(path);
+        auto w = std::make_unique<MainWindow>(path);
         w->show();
         return w;
     }
-    std::unique_ptr<TFormNaL> window() { return window(freshSettingsPath()); }
+    std::unique_ptr<MainWindow> window() { return window(freshSettingsPath()); }
 
     static void choose(QComboBox* box, int index) {
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    static void typeAndTranslate(TFormNaL& w, const QString& text) {
-        w.Edit1->setText(text);
-        w.BitBtn1->click();
+    static void typeAndTranslate(MainWindow& w, const QString& text) {
+        w.numberInput->setText(text);
+        w.translateButton->click();
     }
 
   private slots:
     void firstStartDefaults() {
         auto w = window();
         QCOMPARE(w->windowTitle(), QStringLiteral("Velquorant"));
-        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("English (US)"));
-        QCOMPARE(w->ComboBox3->currentText(), QStringLiteral("United States"));
-        QCOMPARE(w->ComboBox4->currentText(), QStringLiteral("Neuter"));
-        QCOMPARE(w->ComboBox1->count(), 22);
-        QCOMPARE(w->ComboBox3->count(), 99);
-        QCOMPARE(w->ComboBox1->itemText(13), QStringLiteral("Japanese (romaji)"));
-        QCOMPARE(w->PageControl1->currentIndex(), 0);
-        QCOMPARE(w->PageControl1->tabText(0), QStringLiteral("#  Integers"));
-        QCOMPARE(w->PageControl1->tabText(1), QStringLiteral("$  Currency"));
+        QCOMPARE(w->languageList->currentText(), QStringLiteral("English (US)"));
+        QCOMPARE(w->countryList->currentText(), QStringLiteral("United States"));
+        QCOMPARE(w->genderList->currentText(), QStringLiteral("Neuter"));
+        QCOMPARE(w->languageList->count(), 22);
+        QCOMPARE(w->countryList->count(), 99);
+        QCOMPARE(w->languageList->itemText(13), QStringLiteral("Japanese (romaji)"));
+        QCOMPARE(w->tabs->currentIndex(), 0);
+        QCOMPARE(w->tabs->tabText(0), QStringLiteral("#  Integers"));
+        QCOMPARE(w->tabs->tabText(1), QStringLiteral("$  Currency"));
         for (QWidget* hidden :
-             {static_cast<QWidget*>(w->ComboBox3), static_cast<QWidget*>(w->Label4), static_cast<QWidget*>(w->Edit3),
-              static_cast<QWidget*>(w->Label6), static_cast<QWidget*>(w->Label9)})
+             {static_cast<QWidget*>(w->countryList), static_cast<QWidget*>(w->countryLabel),
+              static_cast<QWidget*>(w->decimalSeparatorField), static_cast<QWidget*>(w->decimalSeparatorLabel),
+              static_cast<QWidget*>(w->spaceHintLabel)})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-        for (QWidget* shown : {static_cast<QWidget*>(w->ComboBox1), static_cast<QWidget*>(w->ComboBox4),
-                               static_cast<QWidget*>(w->Edit2), static_cast<QWidget*>(w->GroupBox1)})
+        for (QWidget* shown :
+             {static_cast<QWidget*>(w->languageList), static_cast<QWidget*>(w->genderList),
+              static_cast<QWidget*>(w->thousandSeparatorField), static_cast<QWidget*>(w->inputFormatBox)})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
-        QCOMPARE(w->Memo1->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->Memo1->font().pointSize(), 10);
-        QCOMPARE(w->Edit2->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(w->Edit2->font().bold());
-        QCOMPARE(w->Edit1->maxLength(), 19);
-        QCOMPARE(w->Edit2->text(), QStringLiteral(","));  // the C locale's separators
-        QCOMPARE(w->Edit3->text(), QStringLiteral("."));
-        QCOMPARE(w->Label11->text(), QStringLiteral("US $"));
-        QCOMPARE(w->BitBtn2->toolTip(), QStringLiteral("Load from Clipboard"));
-        QCOMPARE(w->Undo2->text(), QStringLiteral("&Undo\t\tCtrl+Z"));
-        QCOMPARE(w->Undo1->text(), QStringLiteral("&Undo\tCtrl+Z"));
-        QCOMPARE(w->SelectAll2->text(), QStringLiteral("Se&lect All\tCtrl+A"));
-        QCOMPARE(w->Delete2->text(), QStringLiteral("&Delete\t\tDel"));
-        QCOMPARE(w->FromClipboard1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+V")));
+        QCOMPARE(w->outputArea->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w->outputArea->font().pointSize(), 10);
+        QCOMPARE(w->thousandSeparatorField->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(w->thousandSeparatorField->font().bold());
+        QCOMPARE(w->numberInput->maxLength(), 19);
+        QCOMPARE(w->thousandSeparatorField->text(), QStringLiteral(","));  // the C locale's separators
+        QCOMPARE(w->decimalSeparatorField->text(), QStringLiteral("."));
+        QCOMPARE(w->currencySymbolLabel->text(), QStringLiteral("US $"));
+        QCOMPARE(w->loadClipboardButton->toolTip(), QStringLiteral("Load from Clipboard"));
+        QCOMPARE(w->menuUndoAction->text(), QStringLiteral("&Undo\t\tCtrl+Z"));
+        QCOMPARE(w->contextUndoAction->text(), QStringLiteral("&Undo\tCtrl+Z"));
+        QCOMPARE(w->menuSelectAllAction->text(), QStringLiteral("Se&lect All\tCtrl+A"));
+        QCOMPARE(w->menuDeleteAction->text(), QStringLiteral("&Delete\t\tDel"));
+        QCOMPARE(w->fromClipboardAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+V")));
         QVERIFY(memoText(*w).isEmpty());
-        QVERIFY(w->Edit1->text().isEmpty());
+        QVERIFY(w->numberInput->text().isEmpty());
     }
 
     void translateOnBothTabs() {
@@ -95,29 +97,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(memoText(*w),
                  QStringLiteral("1,234,567\none million two hundred thirty-four thousand five hundred sixty-seven"));
         typeAndTranslate(*w, QStringLiteral("   "));
-        QVERIFY(w->Edit1->text().isEmpty());
+        QVERIFY(w->numberInput->text().isEmpty());
         QVERIFY(memoText(*w).isEmpty());
-        w->Memo1->setPlainText(QStringLiteral("kept"));
+        w->outputArea->setPlainText(QStringLiteral("kept"));
         typeAndTranslate(*w, QString());
         QCOMPARE(memoText(*w), QStringLiteral("kept"));
 
-        w->PageControl1->setCurrentIndex(1);
-        QVERIFY(w->ComboBox3->isVisible());
-        QVERIFY(!w->ComboBox1->isVisible());
+        w->tabs->setCurrentIndex(1);
+        QVERIFY(w->countryList->isVisible());
+        QVERIFY(!w->languageList->isVisible());
         QVERIFY(memoText(*w).isEmpty());
         typeAndTranslate(*w, QStringLiteral(" 1,234.5 "));
-        QCOMPARE(w->Edit1->text(), QStringLiteral("1,234.5"));
+        QCOMPARE(w->numberInput->text(), QStringLiteral("1,234.5"));
         QCOMPARE(memoText(*w), QStringLiteral("1,234.5\none thousand two hundred thirty-four dollars and fifty cents"));
-        choose(w->ComboBox3, 83);  // Spain: the input is translated again
-        QCOMPARE(w->Label11->text(), QStringLiteral("EUR"));
+        choose(w->countryList, 83);  // Spain: the input is translated again
+        QCOMPARE(w->currencySymbolLabel->text(), QStringLiteral("EUR"));
         QCOMPARE(memoText(*w),
                  QStringLiteral("1.234,5\nmil doscientos treinta y cuatro euros, con cincuenta céntimos"));
         QCOMPARE(w->statusText(),
                  QStringLiteral(" *** Note the differences between your input and the output format."));
 
-        w->PageControl1->setCurrentIndex(0);
+        w->tabs->setCurrentIndex(0);
         QVERIFY(memoText(*w).isEmpty());
-        QVERIFY(w->Edit1->text().isEmpty());
+        QVERIFY(w->numberInput->text().isEmpty());
         QCOMPARE(w->state().currentLanguage.languageId, vq::LanguageId::EnglishUS);
     }
 
@@ -126,9 +128,9 @@ class MainWindowTest : public QObject {
         typeAndTranslate(*w, QStringLiteral("1234"));
         const QString first = memoText(*w);
         typeAndTranslate(*w, QStringLiteral("2000000"));
-        w->Memo1->setPlainText(first + QStringLiteral("\n\n") + memoText(*w));
-        w->Edit1->clear();
-        choose(w->ComboBox1, 9);  // German
+        w->outputArea->setPlainText(first + QStringLiteral("\n\n") + memoText(*w));
+        w->numberInput->clear();
+        choose(w->languageList, 9);  // German
         QCOMPARE(memoText(*w), QStringLiteral("1.234\neintausendzweihundertvierunddreißig\n\n"
                                               "2.000.000\nzwei Millionen \n\n"));
         QCOMPARE(w->statusText(),
@@ -136,28 +138,28 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->state().userThousandSeparator, u',');  // taken from the field again
 
         // With a number in the input field, that number is translated instead.
-        w->Edit1->setText(QStringLiteral("21"));
-        choose(w->ComboBox1, 20);  // Spanish
+        w->numberInput->setText(QStringLiteral("21"));
+        choose(w->languageList, 20);  // Spanish
         QCOMPARE(memoText(*w), QStringLiteral("21\nveintiuno"));
-        choose(w->ComboBox4, 0);  // Feminine
+        choose(w->genderList, 0);  // Feminine
         QCOMPARE(memoText(*w), QStringLiteral("21\nveintiuna"));
 
-        w->Edit1->clear();
-        w->Memo1->setPlainText(QStringLiteral("only words here"));
-        choose(w->ComboBox1, 5);
+        w->numberInput->clear();
+        w->outputArea->setPlainText(QStringLiteral("only words here"));
+        choose(w->languageList, 5);
         QVERIFY(memoText(*w).isEmpty());
-        choose(w->ComboBox4, 1);
+        choose(w->genderList, 1);
         QVERIFY(memoText(*w).isEmpty());
     }
 
     void countryChangeTranslatesTheOutputAgain() {
         auto w = window();
-        w->PageControl1->setCurrentIndex(1);
-        choose(w->ComboBox3, 83);  // Spain, amounts typed "1,234.5" with the user's "," and "."
+        w->tabs->setCurrentIndex(1);
+        choose(w->countryList, 83);  // Spain, amounts typed "1,234.5" with the user's "," and "."
         typeAndTranslate(*w, QStringLiteral("2.5"));
         QCOMPARE(memoText(*w), QStringLiteral("2,5\ndos euros, con cincuenta céntimos"));
-        w->Edit1->clear();
-        choose(w->ComboBox3, 35);  // France reads the output in Spain's format
+        w->numberInput->clear();
+        choose(w->countryList, 35);  // France reads the output in Spain's format
         QCOMPARE(memoText(*w), QStringLiteral("2,5\ndeux euros et cinquante centimes\n\n"));
         QCOMPARE(w->state().userThousandSeparator, u',');
         QCOMPARE(w->state().userDecimalSeparator, u'.');
@@ -165,65 +167,65 @@ class MainWindowTest : public QObject {
 
     void keyFilter() {
         auto w = window();
-        w->Edit1->setFocus();
-        QTest::keyClicks(w->Edit1, QStringLiteral("12a.3.4-"));
-        QCOMPARE(w->Edit1->text(), QStringLiteral("12.34-"));
-        w->Edit1->clear();
-        QTest::keyClicks(w->Edit1, QStringLiteral("1,234,56,7"));
-        QCOMPARE(w->Edit1->text(), QStringLiteral("1,234,567"));
-        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        w->numberInput->setFocus();
+        QTest::keyClicks(w->numberInput, QStringLiteral("12a.3.4-"));
+        QCOMPARE(w->numberInput->text(), QStringLiteral("12.34-"));
+        w->numberInput->clear();
+        QTest::keyClicks(w->numberInput, QStringLiteral("1,234,56,7"));
+        QCOMPARE(w->numberInput->text(), QStringLiteral("1,234,567"));
+        QTest::keyClick(w->numberInput, Qt::Key_Return);
         QCOMPARE(memoText(*w).section(QLatin1Char('\n'), 0, 0), QStringLiteral("1,234,567"));
-        w->Edit1->clear();
-        QTest::keyClicks(w->Edit1, QStringLiteral("9"));
-        QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);  // editing keys still work
-        QTest::keyClick(w->Edit1, Qt::Key_Backspace);
-        QVERIFY(w->Edit1->text().isEmpty());
+        w->numberInput->clear();
+        QTest::keyClicks(w->numberInput, QStringLiteral("9"));
+        QTest::keyClick(w->numberInput, Qt::Key_A, Qt::ControlModifier);  // editing keys still work
+        QTest::keyClick(w->numberInput, Qt::Key_Backspace);
+        QVERIFY(w->numberInput->text().isEmpty());
     }
 
     void separatorClash() {
         auto w = window();
-        w->PageControl1->setCurrentIndex(1);
-        w->Edit3->setText(QStringLiteral(","));  // "," moves the thousand separator to "."
-        QCOMPARE(w->Edit2->text(), QStringLiteral("."));
+        w->tabs->setCurrentIndex(1);
+        w->decimalSeparatorField->setText(QStringLiteral(","));  // "," moves the thousand separator to "."
+        QCOMPARE(w->thousandSeparatorField->text(), QStringLiteral("."));
         QCOMPARE(w->state().userThousandSeparator, u'.');
-        w->Edit2->setText(QStringLiteral(","));
-        QCOMPARE(w->Edit3->text(), QStringLiteral("."));
+        w->thousandSeparatorField->setText(QStringLiteral(","));
+        QCOMPARE(w->decimalSeparatorField->text(), QStringLiteral("."));
 
-        w->Edit3->setText(QStringLiteral("'"));
+        w->decimalSeparatorField->setText(QStringLiteral("'"));
         gui::ModalAnswerer answer;
-        w->Edit2->setText(QStringLiteral("'"));
+        w->thousandSeparatorField->setText(QStringLiteral("'"));
         QCOMPARE(answer.texts, QStringList{QStringLiteral("Decimal and thousand separators cannot be the same ")});
         QCOMPARE(answer.titles, QStringList{QStringLiteral("Please change.")});
-        QCOMPARE(w->Edit3->text(), QStringLiteral("'"));
+        QCOMPARE(w->decimalSeparatorField->text(), QStringLiteral("'"));
         QCOMPARE(w->state().userThousandSeparator, w->state().userDecimalSeparator);
 
-        w->Edit2->setText(QStringLiteral(" "));
-        QVERIFY(w->Label9->isVisible());
-        w->Edit2->setText(QStringLiteral("."));
-        QVERIFY(!w->Label9->isVisible());
+        w->thousandSeparatorField->setText(QStringLiteral(" "));
+        QVERIFY(w->spaceHintLabel->isVisible());
+        w->thousandSeparatorField->setText(QStringLiteral("."));
+        QVERIFY(!w->spaceHintLabel->isVisible());
     }
 
     void clipboardCommand() {
         auto w = window();
         QApplication::clipboard()->setText(QStringLiteral("Total: 1,234 and 56."));
-        w->Edit1->setText(QStringLiteral("99"));
-        w->BitBtn2->click();
+        w->numberInput->setText(QStringLiteral("99"));
+        w->loadClipboardButton->click();
         QCOMPARE(memoText(*w), QStringLiteral("1,234\none thousand two hundred thirty-four\n\n56\nfifty-six\n\n"));
-        QVERIFY(w->Edit1->text().isEmpty());
+        QVERIFY(w->numberInput->text().isEmpty());
         QVERIFY(w->statusText().isEmpty());
 
         QApplication::clipboard()->setText(QStringLiteral("no digits here"));
-        w->FromClipboard1->trigger();
+        w->fromClipboardAction->trigger();
         QCOMPARE(memoText(*w), QStringLiteral("The clipboard does not contain numbers."));
 
         QApplication::clipboard()->setMimeData(new QMimeData);
-        w->FromClipboard1->trigger();
+        w->fromClipboardAction->trigger();
         QCOMPARE(memoText(*w), QStringLiteral("The clipboard does not contain text."));
 
-        w->PageControl1->setCurrentIndex(1);
-        choose(w->ComboBox3, 83);
+        w->tabs->setCurrentIndex(1);
+        choose(w->countryList, 83);
         QApplication::clipboard()->setText(QStringLiteral("Pay 1,234.56 now"));
-        w->FromClipboard1->trigger();
+        w->fromClipboardAction->trigger();
         QCOMPARE(memoText(*w), QStringLiteral("1.234,56\nmil doscientos treinta y cuatro euros, con cincuenta y "
                                               "seis céntimos\n\n"));
     }
@@ -234,9 +236,9 @@ class MainWindowTest : public QObject {
         text.reserve(6'000'000);
         for (int i = 0; i < 500'000; ++i) text += QStringLiteral("n %1;\n").arg(i);
         QApplication::clipboard()->setText(text);
-        w->FromClipboard1->trigger();
+        w->fromClipboardAction->trigger();
         QVERIFY(memoText(*w).startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
-        QCOMPARE(w->Memo1->document()->blockCount(), 500'000 * 3 + 1);
+        QCOMPARE(w->outputArea->document()->blockCount(), 500'000 * 3 + 1);
         typeAndTranslate(*w, QStringLiteral("7"));
         QCOMPARE(memoText(*w), QStringLiteral("7\nseven"));
     }
@@ -251,9 +253,9 @@ class MainWindowTest : public QObject {
         QApplication::clipboard()->setText(text);
         QElapsedTimer timer;
         timer.start();
-        w->FromClipboard1->trigger();
+        w->fromClipboardAction->trigger();
         qInfo("50 MB clipboard translated in %lld ms, %d lines shown", static_cast<long long>(timer.elapsed()),
-              w->Memo1->document()->blockCount());
+              w->outputArea->document()->blockCount());
         QVERIFY(memoText(*w).startsWith(QStringLiteral("2,024\ntwo thousand twenty-four\n\n117\n")));
         typeAndTranslate(*w, QStringLiteral("7"));
         QCOMPARE(memoText(*w), QStringLiteral("7\nseven"));
@@ -263,12 +265,12 @@ class MainWindowTest : public QObject {
         const QString path = freshSettingsPath();
         {
             auto w = window(path);
-            choose(w->ComboBox1, 18);
-            choose(w->ComboBox4, 0);
-            w->PageControl1->setCurrentIndex(1);
-            choose(w->ComboBox3, 74);
-            w->Edit3->setText(QStringLiteral(","));
-            w->Edit2->setText(QStringLiteral(" "));
+            choose(w->languageList, 18);
+            choose(w->genderList, 0);
+            w->tabs->setCurrentIndex(1);
+            choose(w->countryList, 74);
+            w->decimalSeparatorField->setText(QStringLiteral(","));
+            w->thousandSeparatorField->setText(QStringLiteral(" "));
             QFont font(QStringLiteral("Courier New"));
             font.setPointSize(14);
             w->setOutputFont(font, 0x0000FF);  // red
@@ -286,20 +288,20 @@ class MainWindowTest : public QObject {
         QVERIFY(saved.contains(QStringLiteral("Copyryght=")));
 
         auto w = window(path);
-        QCOMPARE(w->ComboBox1->currentIndex(), 18);
-        QCOMPARE(w->ComboBox3->currentIndex(), 74);
-        QCOMPARE(w->ComboBox4->currentIndex(), 0);
-        QCOMPARE(w->Edit2->text(), QStringLiteral(" "));
-        QVERIFY(w->Label9->isVisible());
-        QCOMPARE(w->Edit3->text(), QStringLiteral(","));
+        QCOMPARE(w->languageList->currentIndex(), 18);
+        QCOMPARE(w->countryList->currentIndex(), 74);
+        QCOMPARE(w->genderList->currentIndex(), 0);
+        QCOMPARE(w->thousandSeparatorField->text(), QStringLiteral(" "));
+        QVERIFY(w->spaceHintLabel->isVisible());
+        QCOMPARE(w->decimalSeparatorField->text(), QStringLiteral(","));
         QCOMPARE(w->state().userThousandSeparator, u' ');
-        QCOMPARE(w->Memo1->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(w->Memo1->font().pointSize(), 14);
+        QCOMPARE(w->outputArea->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(w->outputArea->font().pointSize(), 14);
         QCOMPARE(w->fontColorValue(), 0x0000FF);
         QCOMPARE(w->backgroundColorValue(), 0x00FFFF);
-        QCOMPARE(w->Memo1->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(w->outputArea->palette().color(QPalette::Text), QColor(255, 0, 0));
         QCOMPARE(w->state().currentLanguage.languageId, vq::LanguageId::Russian);
-        QCOMPARE(w->Label11->text(), QStringLiteral("RUB"));
+        QCOMPARE(w->currencySymbolLabel->text(), QStringLiteral("RUB"));
     }
 
     void settingsInOddShapes() {
@@ -325,11 +327,11 @@ class MainWindowTest : public QObject {
             f.write(c.bytes);
             f.close();
             auto w = window(path);
-            QCOMPARE(w->ComboBox1->currentIndex(), c.language);
-            QCOMPARE(w->ComboBox3->currentIndex(), c.country);
-            QCOMPARE(w->ComboBox4->currentIndex(), c.gender);
-            QCOMPARE(w->Edit2->text(), c.thousand);
-            QCOMPARE(w->Edit3->text(), c.decimal);
+            QCOMPARE(w->languageList->currentIndex(), c.language);
+            QCOMPARE(w->countryList->currentIndex(), c.country);
+            QCOMPARE(w->genderList->currentIndex(), c.gender);
+            QCOMPARE(w->thousandSeparatorField->text(), c.thousand);
+            QCOMPARE(w->decimalSeparatorField->text(), c.decimal);
             w->close();
             QFile back(path);
             QVERIFY(back.open(QIODevice::ReadOnly));
@@ -347,7 +349,7 @@ class MainWindowTest : public QObject {
             for (int i = 0; i < 100; ++i) f.write(line);
         }
         auto w = window(path);
-        QCOMPARE(w->ComboBox1->currentIndex(), 5);
+        QCOMPARE(w->languageList->currentIndex(), 5);
         w->close();
         QVERIFY(QFileInfo(path).size() < 4096);
     }
@@ -366,30 +368,31 @@ class MainWindowTest : public QObject {
         QVERIFY(w->width() >= 584 && w->height() >= 381);
         w->resize(1000, 700);
         QApplication::processEvents();
-        QCOMPARE(w->Panel2->geometry().right(), w->centralWidget()->width() - 5);
-        QCOMPARE(w->Panel2->geometry().bottom(), w->centralWidget()->height() - 1);
-        QCOMPARE(w->Memo1->width(), w->Panel2->width() - 2);
+        QCOMPARE(w->outputFrame->geometry().right(), w->centralWidget()->width() - 5);
+        QCOMPARE(w->outputFrame->geometry().bottom(), w->centralWidget()->height() - 1);
+        QCOMPARE(w->outputArea->width(), w->outputFrame->width() - 2);
     }
 
     void generateFillsTheOutputArea() {
         auto w = window();
-        choose(w->ComboBox1, 9);
-        w->PageControl1->setCurrentIndex(1);
-        w->Memo1->setPlainText(QStringLiteral("earlier"));
+        choose(w->languageList, 9);
+        w->tabs->setCurrentIndex(1);
+        w->outputArea->setPlainText(QStringLiteral("earlier"));
+        gui::ExpectDialogs expected;
         QTimer timer;
         timer.setInterval(20);
         bool cancel = true;
         connect(&timer, &QTimer::timeout, this, [&] {
-            if (auto* dialog = qobject_cast<TFGenerate*>(QApplication::activeModalWidget()))
-                (cancel ? dialog->Button2 : dialog->Button1)->click();
+            if (auto* dialog = qobject_cast<GenerateDialog*>(QApplication::activeModalWidget()))
+                (cancel ? dialog->cancelButton : dialog->okButton)->click();
         });
         timer.start();
-        w->Generate1->trigger();  // cancelled: the output stays, but the Integers tab is in front
-        QCOMPARE(w->PageControl1->currentIndex(), 0);
-        QVERIFY(w->ComboBox1->isVisible());
+        w->generateAction->trigger();  // cancelled: the output stays, but the Integers tab is in front
+        QCOMPARE(w->tabs->currentIndex(), 0);
+        QVERIFY(w->languageList->isVisible());
         QCOMPARE(memoText(*w), QStringLiteral("earlier"));
         cancel = false;
-        w->Generate1->trigger();
+        w->generateAction->trigger();
         const QString text = memoText(*w);
         QVERIFY2(text.startsWith(QStringLiteral("0\nnull\n\n1\neins\n\n2\nzwei\n\n")), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("10\nzehn\n\n")));
@@ -424,33 +427,33 @@ class MainWindowTest : public QObject {
         const QString folder = qEnvironmentVariable("VELQUORANT_SCREENSHOTS");
         if (folder.isEmpty()) QSKIP("VELQUORANT_SCREENSHOTS is not set");
         auto w = window();
-        w->Edit1->setText(QStringLiteral("1234567"));
-        w->BitBtn1->click();
+        w->numberInput->setText(QStringLiteral("1234567"));
+        w->translateButton->click();
         QApplication::processEvents();
         QVERIFY(w->grab().save(folder + QStringLiteral("/integers.png")));
-        choose(w->ComboBox1, 10);
+        choose(w->languageList, 10);
         QApplication::processEvents();
         QVERIFY(w->grab().save(folder + QStringLiteral("/hindi.png")));
-        w->PageControl1->setCurrentIndex(1);
-        choose(w->ComboBox3, 20);
-        w->Edit1->setText(QStringLiteral("1,234.56"));
-        w->BitBtn1->click();
+        w->tabs->setCurrentIndex(1);
+        choose(w->countryList, 20);
+        w->numberInput->setText(QStringLiteral("1,234.56"));
+        w->translateButton->click();
         QApplication::processEvents();
         QVERIFY(w->grab().save(folder + QStringLiteral("/currency.png")));
 
-        TFAbout about(w.get());
+        AboutDialog about(w.get());
         about.show();
         QApplication::processEvents();
         QVERIFY(about.grab().save(folder + QStringLiteral("/about.png")));
-        vq::Session session;
-        TFGenerate generate(session, w.get());
+        GenerateDialog generate(w.get());
         generate.show();
         QApplication::processEvents();
         QVERIFY(generate.grab().save(folder + QStringLiteral("/generate.png")));
 
-        w->Memo1->setPlainText(QStringLiteral("1,234\none thousand {two} hundred \\ thirty-four\n\n"
-                                              "1 001\nодна\u0301 ты\u0301сяча оди\u0301н\n\n"
-                                              "123,456\nएक लाख तेईस हज़ार चार सौ छप्पन\n\n100,000,001\n壹億零壹"));
+        w->outputArea->setPlainText(
+            QStringLiteral("1,234\none thousand {two} hundred \\ thirty-four\n\n"
+                           "1 001\nодна\u0301 ты\u0301сяча оди\u0301н\n\n"
+                           "123,456\nएक लाख तेईस हज़ार चार सौ छप्पन\n\n100,000,001\n壹億零壹"));
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPointSize(14);
         font.setItalic(true);
@@ -460,7 +463,7 @@ class MainWindowTest : public QObject {
 
     void unwritableSettingsFolder() {
         const QString path = dir_.filePath(QStringLiteral("missing/folder/velquorant.INI"));
-        auto w = std::make_unique<TFormNaL>(path);
+        auto w = std::make_unique<MainWindow>(path);
         gui::ModalAnswerer answer;
         w->close();
         QCOMPARE(answer.texts.size(), 1);

@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "app/U_About.h"
+#include "app/about_dialog.h"
 #include "app/output_file.h"
 #include "app/output_print.h"
 #include "gui_fixture.h"
@@ -46,8 +46,8 @@ class OutputTest : public QObject {
 
     QTemporaryDir dir_;
 
-    std::unique_ptr<TFormNaL> window() {
-        auto w = std::make_unique<TFormNaL>(dir_.filePath(QStringLiteral("settings.INI")));
+    std::unique_ptr<MainWindow> window() {
+        auto w = std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("settings.INI")));
         w->show();
         return w;
     }
@@ -55,22 +55,24 @@ class OutputTest : public QObject {
   private slots:
     void editingItemsFollowTheSelectionAndClipboard() {
         auto w = window();
-        w->Memo1->setPlainText(QStringLiteral("some words"));
+        w->outputArea->setPlainText(QStringLiteral("some words"));
         QApplication::clipboard()->setMimeData(new QMimeData);
-        w->Edit4Click();
-        for (QAction* a : {w->Cut2, w->Copy2, w->Delete2, w->Paste2}) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        for (QAction* a : {w->SelectAll2, w->Font1, w->Background1}) QVERIFY(a->isEnabled());
-        QVERIFY(!w->Undo2->isEnabled());
+        w->updateEditMenu();
+        for (QAction* a : {w->menuCutAction, w->menuCopyAction, w->menuDeleteAction, w->menuPasteAction})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        for (QAction* a : {w->menuSelectAllAction, w->fontAction, w->backgroundAction}) QVERIFY(a->isEnabled());
+        QVERIFY(!w->menuUndoAction->isEnabled());
 
-        w->SelectAll1->trigger();
+        w->contextSelectAllAction->trigger();
         QApplication::clipboard()->setText(QStringLiteral("x"));
-        w->PopupMenu1Popup();
-        for (QAction* a : {w->Cut1, w->Copy1, w->Delete1, w->Paste1}) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        w->Delete1->trigger();
+        w->updateContextMenu();
+        for (QAction* a : {w->contextCutAction, w->contextCopyAction, w->contextDeleteAction, w->contextPasteAction})
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        w->contextDeleteAction->trigger();
         QVERIFY(memoText(*w).isEmpty());
-        w->PopupMenu1Popup();
-        QVERIFY(w->Undo1->isEnabled());
-        w->Undo1->trigger();
+        w->updateContextMenu();
+        QVERIFY(w->contextUndoAction->isEnabled());
+        w->contextUndoAction->trigger();
         QCOMPARE(memoText(*w), QStringLiteral("some words"));
     }
 
@@ -86,11 +88,11 @@ class OutputTest : public QObject {
 
     void savesTextWithByteOrderMarkAndCrLf() {
         auto w = window();
-        w->Memo1->setPlainText(kMixed);
+        w->outputArea->setPlainText(kMixed);
         for (const QString& name : {QStringLiteral("out.txt"), QStringLiteral("out.Rtf"), QStringLiteral("out")}) {
             const QString path = dir_.filePath(name);
             w->askSaveFileName = [path] { return path; };
-            w->SaveAs1->trigger();
+            w->saveAsAction->trigger();
             const QByteArray bytes = readAll(path);
             QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
             QCOMPARE(bytes.count("\r\n"), kMixed.count(QLatin1Char('\n')));
@@ -102,7 +104,7 @@ class OutputTest : public QObject {
     void savesRtfThatAReaderReadsBack() {
         if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty()) QSKIP("unrtf is not installed");
         auto w = window();
-        w->Memo1->setPlainText(kMixed);
+        w->outputArea->setPlainText(kMixed);
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPointSize(14);
         font.setBold(true);
@@ -110,7 +112,7 @@ class OutputTest : public QObject {
         for (const QString& name : {QStringLiteral("out.rtf"), QStringLiteral("OUT.RTF")}) {
             const QString path = dir_.filePath(name);
             w->askSaveFileName = [path] { return path; };
-            w->SaveAs1->trigger();
+            w->saveAsAction->trigger();
             const QByteArray rtf = readAll(path);
             QVERIFY(rtf.startsWith("{\\rtf1"));
             QVERIFY(rtf.contains("Liberation Serif;"));
@@ -145,16 +147,16 @@ class OutputTest : public QObject {
 
     void failedSaveKeepsTheOldFile() {
         auto w = window();
-        w->Memo1->setPlainText(QStringLiteral("new"));
+        w->outputArea->setPlainText(QStringLiteral("new"));
         const QString path = dir_.filePath(QStringLiteral("no/such/folder/out.txt"));
         w->askSaveFileName = [path] { return path; };
         gui::ModalAnswerer answer;
-        w->SaveAs1->trigger();
+        w->saveAsAction->trigger();
         QCOMPARE(answer.texts.size(), 1);
         QVERIFY(answer.texts.front().startsWith(QStringLiteral("Cannot save ")));
         QVERIFY(!QFile::exists(path));
         w->askSaveFileName = [] { return QString(); };  // a cancelled dialog changes nothing
-        w->SaveAs1->trigger();
+        w->saveAsAction->trigger();
         QCOMPARE(answer.texts.size(), 1);
     }
 
@@ -186,8 +188,9 @@ class OutputTest : public QObject {
 
     void printDialogOffersEveryPage() {
         auto w = window();
-        w->Memo1->setPlainText(QStringLiteral("a\nb"));
+        w->outputArea->setPlainText(QStringLiteral("a\nb"));
         int offeredMax = -1;
+        gui::ExpectDialogs expected;
         QTimer timer;
         timer.setInterval(20);
         connect(&timer, &QTimer::timeout, this, [&] {
@@ -197,30 +200,31 @@ class OutputTest : public QObject {
             }
         });
         timer.start();
-        w->Print1->trigger();
+        w->printAction->trigger();
         QCOMPARE(offeredMax, 1);
     }
 
     void aboutBox() {
-        QCOMPARE(TFAbout::versionLine(), QStringLiteral("Velquorant 2.5"));
+        QCOMPARE(AboutDialog::versionLine(), QStringLiteral("Velquorant 2.5"));
         auto w = window();
         QStringList titles;
+        gui::ExpectDialogs expected;
         QTimer timer;
         timer.setInterval(20);
         connect(&timer, &QTimer::timeout, this, [&] {
-            if (auto* about = qobject_cast<TFAbout*>(QApplication::activeModalWidget())) {
-                titles << about->windowTitle() + QLatin1Char('|') + about->Label1->text();
-                about->Button1->click();
+            if (auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget())) {
+                titles << about->windowTitle() + QLatin1Char('|') + about->versionLabel->text();
+                about->okButton->click();
             }
         });
         timer.start();
-        w->about1->trigger();
-        w->about1->trigger();
+        w->aboutAction->trigger();
+        w->aboutAction->trigger();
         QCOMPARE(titles, QStringList(2, QStringLiteral("About Velquorant|Velquorant 2.5")));
-        QVERIFY(TFAbout::mailLink().startsWith(QStringLiteral("mailto:")));
-        QVERIFY(TFAbout::mailLink().endsWith(QStringLiteral("?subject=Velquorant")));
+        QVERIFY(AboutDialog::mailLink().startsWith(QStringLiteral("mailto:")));
+        QVERIFY(AboutDialog::mailLink().endsWith(QStringLiteral("?subject=Velquorant")));
         QVERIFY(!w->windowIcon().isNull());
-        QVERIFY2(QFileInfo::exists(TFormNaL::licensePath()), qPrintable(TFormNaL::licensePath()));
+        QVERIFY2(QFileInfo::exists(MainWindow::licensePath()), qPrintable(MainWindow::licensePath()));
     }
 };
 

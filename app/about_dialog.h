@@ -7,18 +7,18 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TFAbout(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
-    QFrame* Bevel1;
-    QLabel* Image1;
-    QLabel *Label1, *Label8, *Label2, *Label3;
-    QPushButton* Button1;
+    QFrame* pictureFrame;
+    QLabel* picture;
+    QLabel *versionLabel, *purposeLabel, *copyrightLabel, *mailLabel;
+    QPushButton* okButton;
 
-    void Label3Click();
+    void writeMail();
 
     // "Velquorant " and the first two numbers of the build's version.
     static QString versionLine();

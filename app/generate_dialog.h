@@ -1,6 +1,6 @@
 #pragma once
 // The Generate dialog: asks for an arithmetic list (from, to, increment) or a random series (two
-// limits, how many), stores the checked parameters in the session, guards long series with two
+// limits, how many), keeps the checked parameters, guards long series with two
 // questions, and writes a series too long to translate into a number file instead. The window
 // creates one per Generate command, runs it modally and, unless the result is Cancelled, asks
 // vq::generateText for the output area's text.
@@ -9,7 +9,6 @@
 #include <QString>
 #include <functional>
 
-#include "engine/session.h"
 #include "generate/series.h"
 
 class QGroupBox;
@@ -19,31 +18,31 @@ class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 
-class TFGenerate : public QDialog {
+class GenerateDialog : public QDialog {
     Q_OBJECT
 
   public:
     enum class Result { Cancelled, List, Random };
 
-    TFGenerate(vq::Session& session, QWidget* parent = nullptr);
+    explicit GenerateDialog(QWidget* parent = nullptr);
 
     // How the dialog closed: Cancelled also after a number file was offered and accepted.
     Result generateResult() const { return result_; }
-    // The parameters OK stored last (the session holds the same values).
+    // The parameters OK stored last.
     const vq::GenerateParams& params() const { return params_; }
     vq::GenerateMode mode() const;
 
-    // Controls, by their form names.
-    QGroupBox* GroupBox1;
-    QRadioButton *RadioButton1, *RadioButton2;
-    QLabel *Label1, *Label2, *Label4;
-    QLineEdit *Edit1, *Edit2, *Edit3;
-    QPushButton *Button1, *Button2;
+    // Controls, named by their role.
+    QGroupBox* modeBox;
+    QRadioButton *listModeButton, *randomModeButton;
+    QLabel *fromLabel, *toLabel, *stepLabel;
+    QLineEdit *fromField, *toField, *stepField;
+    QPushButton *okButton, *cancelButton;
 
     // Handlers.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void Button1Click();
+    void chooseListMode();
+    void chooseRandomMode();
+    void acceptFields();
     void writeNumberFile();
 
     // The number file's name; the default asks with a save dialog. An empty name means the user
@@ -58,8 +57,7 @@ class TFGenerate : public QDialog {
     QString askFileNameWithDialog();
     void writeNumbers(const QString& fileName);
 
-    vq::Session& session_;
     Result result_ = Result::Cancelled;
-    Result button1Result_ = Result::List;  // what OK closes with, set by the mode buttons
+    Result okResult_ = Result::List;  // what OK closes with, set by the mode buttons
     vq::GenerateParams params_;
 };

@@ -10,6 +10,7 @@
 #include "app/settings_file.h"
 #include "engine/integer_request.h"
 #include "engine/session.h"
+#include "engine/window_flow.h"
 
 class QAction;
 class QComboBox;
@@ -23,13 +24,13 @@ class QPushButton;
 class QTabWidget;
 class QKeyEvent;
 
-class TFormNaL : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     // settingsPath: the settings file to read now and write when the window closes.
-    explicit TFormNaL(const QString& settingsPath, QWidget* parent = nullptr);
-    ~TFormNaL() override;
+    explicit MainWindow(const QString& settingsPath, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     const vq::Session& state() const { return session; }
     const QString& settingsPath() const { return settingsPath_; }
@@ -41,48 +42,52 @@ class TFormNaL : public QMainWindow {
     void setOutputFont(const QFont& font, std::int32_t colorValue);
     void setBackgroundColorValue(std::int32_t colorValue);
 
-    // Controls, by their form names.
-    QFrame* Bevel1;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11;
-    QLineEdit *Edit1, *Edit2, *Edit3;
-    QPushButton *BitBtn1, *BitBtn2;
-    QFrame *Panel1, *Panel2;
-    QPlainTextEdit* Memo1;
-    QComboBox *ComboBox1, *ComboBox3, *ComboBox4;
-    QGroupBox* GroupBox1;
+    // Controls, named by their role.
+    QFrame* topRule;
+    QTabWidget* tabs;
+    QWidget* integersTab;
+    QWidget* currencyTab;
+    QLabel *languageLabel, *integerCaption, *currencyClipboardCaption, *countryLabel, *thousandSeparatorLabel,
+        *decimalSeparatorLabel, *genderLabel, *currencyCaption, *spaceHintLabel, *integersClipboardCaption,
+        *currencySymbolLabel;
+    QLineEdit *numberInput, *thousandSeparatorField, *decimalSeparatorField;
+    QPushButton *translateButton, *loadClipboardButton;
+    QFrame *choicesPanel, *outputFrame;
+    QPlainTextEdit* outputArea;
+    QComboBox *languageList, *countryList, *genderList;
+    QGroupBox* inputFormatBox;
 
-    QMenu *File1, *Edit4, *ools1, *Help1, *PopupMenu1;
-    QAction *SaveAs1, *Print1, *Open1;
-    QAction *Undo2, *Cut2, *Copy2, *Paste2, *Delete2, *SelectAll2, *Font1, *Background1;
-    QAction *Undo1, *Cut1, *Copy1, *Paste1, *Delete1, *SelectAll1;
-    QAction *FromClipboard1, *Generate1;
-    QAction *Licenseagriment1, *Homepage1, *about1;
+    QMenu *fileMenu, *editMenu, *toolsMenu, *helpMenu, *outputContextMenu;
+    QAction *saveAsAction, *printAction, *closeAction;
+    QAction *menuUndoAction, *menuCutAction, *menuCopyAction, *menuPasteAction, *menuDeleteAction, *menuSelectAllAction,
+        *fontAction, *backgroundAction;
+    QAction *contextUndoAction, *contextCutAction, *contextCopyAction, *contextPasteAction, *contextDeleteAction,
+        *contextSelectAllAction;
+    QAction *fromClipboardAction, *generateAction;
+    QAction *licenseAction, *homePageAction, *aboutAction;
 
     // Handlers.
-    void BitBtn1Click();
-    bool Edit1KeyPress(QKeyEvent* event);  // true: the key is swallowed
-    void Edit2Change();
-    void Edit3Change();
-    void Edit2Exit();
-    void ComboBox1Change();
-    void ComboBox3Change();
-    void ComboBox4Change();
-    void PageControl1Change();
-    void FromClipboard1Click();
-    void Edit4Click();
-    void PopupMenu1Popup();
-    void Font1Click();
-    void Background1Click();
-    void Open1Click();
-    void SaveAs1Click();
-    void Print1Click();
-    void Generate1Click();
-    void about1Click();
-    void Homepage1Click();
-    void Licenseagriment1Click();
+    void translateInput();
+    bool filterInputKey(QKeyEvent* event);  // true: the key is swallowed
+    void onThousandFieldChanged();
+    void onDecimalFieldChanged();
+    void onSeparatorFieldLeft();
+    void onLanguageChosen();
+    void onCountryChosen();
+    void onGenderChosen();
+    void onTabChanged();
+    void translateClipboard();
+    void updateEditMenu();
+    void updateContextMenu();
+    void chooseOutputFont();
+    void chooseOutputBackground();
+    void closeWindow();
+    void saveOutputAs();
+    void printOutputArea();
+    void generateSeries();
+    void showAbout();
+    void openHomePage();
+    void openLicense();
 
     // The licence text that Help > License agreement opens: in share/doc/velquorant beside bin/.
     static QString licensePath();
@@ -92,7 +97,7 @@ class TFormNaL : public QMainWindow {
 
     // Saves the output area as the file name's extension says; empty on success, else the reason.
     QString saveOutput(const QString& path);
-    void FormDestroy();
+    void saveSettingsOnce();
 
     QString statusText() const;
 
@@ -102,7 +107,7 @@ class TFormNaL : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum class Guard { None, Edit2, Edit3 };
+    enum class Guard { None, ThousandField, DecimalField };
 
     void separatorFieldChanged(vq::SeparatorField field);
     void createControls();
@@ -113,11 +118,13 @@ class TFormNaL : public QMainWindow {
     void loadSettings();
     void saveSettings();
     void showOutput();
-    void setMemoText(const QString& text);
+    void setOutputText(const QString& text);
     void showStatus();
     void setStatus(const QString& text);
-    void separatorsFromFields();
-    void translateClipboard(const QString& text, bool& found);
+    vq::Tab currentTab() const;
+    vq::LanguageId listedLanguage() const;
+    vq::Gender listedGender() const;
+    void showUpdate(const vq::WindowUpdate& update);
     template <typename Handler>
     void guarded(Handler&& handler);
 

@@ -1,4 +1,4 @@
-#include "generate/U_Generate.h"
+#include "app/generate_dialog.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -61,82 +61,79 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
 
 }  // namespace
 
-TFGenerate::TFGenerate(vq::Session& session, QWidget* parent) : QDialog(parent), session_(session) {
-    setObjectName(QStringLiteral("FGenerate"));
+GenerateDialog::GenerateDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("GenerateDialog"));
     setWindowTitle(QStringLiteral("Generate"));
     setFont(dialogFont());
     setFixedSize(kClientWidth, kClientHeight);
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, 0, kClientWidth, 49);
-    RadioButton1 = new QRadioButton(QStringLiteral("&List"), GroupBox1);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(64, 16, 57, 17);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("&Random"), GroupBox1);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(208, 16, 73, 17);
+    modeBox = new QGroupBox(this);
+    modeBox->setObjectName(QStringLiteral("modeBox"));
+    modeBox->setGeometry(0, 0, kClientWidth, 49);
+    listModeButton = new QRadioButton(QStringLiteral("&List"), modeBox);
+    listModeButton->setObjectName(QStringLiteral("listModeButton"));
+    listModeButton->setGeometry(64, 16, 57, 17);
+    listModeButton->setChecked(true);
+    randomModeButton = new QRadioButton(QStringLiteral("&Random"), modeBox);
+    randomModeButton->setObjectName(QStringLiteral("randomModeButton"));
+    randomModeButton->setGeometry(208, 16, 73, 17);
 
-    Label1 = rightAlignedLabel(QStringLiteral("From:"), "Label1", this, 72);
-    Edit1 = field(QStringLiteral("0"), "Edit1", this, 64);
-    Label2 = rightAlignedLabel(QStringLiteral("To:"), "Label2", this, 112);
-    Edit2 = field(QStringLiteral("10"), "Edit2", this, 104);
-    Label4 = rightAlignedLabel(QStringLiteral("Increment:"), "Label4", this, 152);
-    Edit3 = field(QStringLiteral("1"), "Edit3", this, 144);
+    fromLabel = rightAlignedLabel(QStringLiteral("From:"), "fromLabel", this, 72);
+    fromField = field(QStringLiteral("0"), "fromField", this, 64);
+    toLabel = rightAlignedLabel(QStringLiteral("To:"), "toLabel", this, 112);
+    toField = field(QStringLiteral("10"), "toField", this, 104);
+    stepLabel = rightAlignedLabel(QStringLiteral("Increment:"), "stepLabel", this, 152);
+    stepField = field(QStringLiteral("1"), "stepField", this, 144);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(216, 104, 75, 25);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(216, 144, 75, 25);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(216, 104, 75, 25);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(216, 144, 75, 25);
 
     // Toggled rather than clicked: the arrow keys move the choice between the two as well.
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton1Click();
+    connect(listModeButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) chooseListMode();
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton2Click();
+    connect(randomModeButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) chooseRandomMode();
     });
-    connect(Button1, &QPushButton::clicked, this, &TFGenerate::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);  // Esc and the title bar reject too
+    connect(okButton, &QPushButton::clicked, this, &GenerateDialog::acceptFields);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);  // Esc and the title bar reject too
 
     askFileName = [this] { return askFileNameWithDialog(); };
 }
 
-vq::GenerateMode TFGenerate::mode() const {
-    return RadioButton2->isChecked() ? vq::GenerateMode::Random : vq::GenerateMode::List;
+vq::GenerateMode GenerateDialog::mode() const {
+    return randomModeButton->isChecked() ? vq::GenerateMode::Random : vq::GenerateMode::List;
 }
 
-void TFGenerate::RadioButton1Click() {
-    Label1->setText(QStringLiteral("From:"));
-    Label2->setText(QStringLiteral("To:"));
-    Label4->setText(QStringLiteral("Increment:"));
-    button1Result_ = Result::List;
+void GenerateDialog::chooseListMode() {
+    fromLabel->setText(QStringLiteral("From:"));
+    toLabel->setText(QStringLiteral("To:"));
+    stepLabel->setText(QStringLiteral("Increment:"));
+    okResult_ = Result::List;
 }
 
-void TFGenerate::RadioButton2Click() {
-    Label1->setText(QStringLiteral("Lower limit:"));
-    Label2->setText(QStringLiteral("Upper limit:"));
-    Label4->setText(QStringLiteral("How many:"));
-    button1Result_ = Result::Random;
+void GenerateDialog::chooseRandomMode() {
+    fromLabel->setText(QStringLiteral("Lower limit:"));
+    toLabel->setText(QStringLiteral("Upper limit:"));
+    stepLabel->setText(QStringLiteral("How many:"));
+    okResult_ = Result::Random;
 }
 
-void TFGenerate::Button1Click() {
+void GenerateDialog::acceptFields() {
     const vq::GenerateMode mode = this->mode();
     const vq::GenerateFields fields =
-        vq::readGenerateFields(u16(Edit1->text()), u16(Edit2->text()), u16(Edit3->text()), mode);
+        vq::readGenerateFields(u16(fromField->text()), u16(toField->text()), u16(stepField->text()), mode);
     if (!fields.accepted()) {
         // The fields stay as typed, so that the user can mend the one the message names.
         QMessageBox::warning(this, windowTitle(), qs(fields.refusal));
         return;
     }
     params_ = fields.params;
-    session_.generateFrom = params_.from;
-    session_.generateTo = params_.to;
-    session_.generateStepOrCount = params_.stepOrCount;
 
     if (fields.n > vq::kGenerateConfirmAbove &&
         !askYesNo(this, QStringLiteral("so big!"),
@@ -152,11 +149,11 @@ void TFGenerate::Button1Click() {
         reject();
         return;
     }
-    result_ = button1Result_;
+    result_ = okResult_;
     accept();
 }
 
-QString TFGenerate::askFileNameWithDialog() {
+QString GenerateDialog::askFileNameWithDialog() {
     QFileDialog dialog(this, QStringLiteral("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -166,7 +163,7 @@ QString TFGenerate::askFileNameWithDialog() {
     return dialog.selectedFiles().value(0);
 }
 
-void TFGenerate::writeNumberFile() {
+void GenerateDialog::writeNumberFile() {
     const QString fileName = askFileName ? askFileName() : QString();
     if (fileName.isEmpty()) return;
     writeNumbers(fileName);
@@ -175,7 +172,7 @@ void TFGenerate::writeNumberFile() {
 // The numbers go to a temporary file beside the target, which replaces the target only once
 // every line is written: a cancelled or failed series never leaves a file that looks complete,
 // and an earlier file of that name survives it untouched.
-void TFGenerate::writeNumbers(const QString& fileName) {
+void GenerateDialog::writeNumbers(const QString& fileName) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         QMessageBox::warning(this, fileName, QStringLiteral("Cannot open output file.\n") + file.errorString());
