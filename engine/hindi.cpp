@@ -15,7 +15,7 @@ constexpr Step kSteps[] = {
     {10'000'000'000'000, WordCell(u" नील")},  // nīl
     {100'000'000'000, WordCell(u" खरब")},     // kharab
     {1'000'000'000, WordCell(u" अरब")},       // arab
-    {10'000'000, WordCell(u" करोड़")},        // crore, ending in ड़ (ड with the nukta)
+    {10'000'000, WordCell(u" करोड़")},         // crore, ending in ड़ (ड with the nukta)
     {100'000, WordCell(u" लाख")},             // lakh
     {1'000, WordCell(u" हज़ार")},              // thousand, with the nukta after ज
 };

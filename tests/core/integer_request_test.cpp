@@ -18,8 +18,7 @@ struct RequestCase {
 };
 
 TEST(TranslateIntegerInput, Layouts) {
-    const std::u16string german1234567 =
-        u"eine Million zweihundertvierunddreißigtausendfünfhundertsiebenundsechzig";
+    const std::u16string german1234567 = u"eine Million zweihundertvierunddreißigtausendfünfhundertsiebenundsechzig";
     const RequestCase cases[] = {
         {LanguageId::German, u'.', u',', u"1.234.567", u"1.234.567\r\n" + german1234567, u""},
         {LanguageId::EnglishUS, u'.', u',', u"1.234", u"1,234\r\none thousand two hundred thirty-four",

@@ -51,20 +51,21 @@ TEST(WordMends, Dutch) {
 }
 
 TEST(WordMends, German) {
-    expectWords(LanguageId::German, {
-                                        {u"1000000", N, u"eine Million "},
-                                        {u"1000001", N, u"eine Million eins"},
-                                        {u"1234567", N, u"eine Million zweihundertvierunddreißigtausendfünfhundertsiebenundsechzig"},
-                                        {u"2000000", N, u"zwei Millionen "},
-                                        {u"1000000000", F, u"eine Milliarde "},
-                                        {u"3000000001", M, u"drei Milliarden ein"},
-                                        {u"1000000000000", N, u"eine Billion "},
-                                        {u"-2000000000000", N, u"minus zwei Billionen "},
-                                        // Kept: "dreissig" beside "einunddreißig", "einhundertein Millionen".
-                                        {u"30", N, u"dreissig"},
-                                        {u"31", N, u"einunddreißig"},
-                                        {u"101000000", N, u"einhundertein Millionen "},
-                                    });
+    expectWords(LanguageId::German,
+                {
+                    {u"1000000", N, u"eine Million "},
+                    {u"1000001", N, u"eine Million eins"},
+                    {u"1234567", N, u"eine Million zweihundertvierunddreißigtausendfünfhundertsiebenundsechzig"},
+                    {u"2000000", N, u"zwei Millionen "},
+                    {u"1000000000", F, u"eine Milliarde "},
+                    {u"3000000001", M, u"drei Milliarden ein"},
+                    {u"1000000000000", N, u"eine Billion "},
+                    {u"-2000000000000", N, u"minus zwei Billionen "},
+                    // Kept: "dreissig" beside "einunddreißig", "einhundertein Millionen".
+                    {u"30", N, u"dreissig"},
+                    {u"31", N, u"einunddreißig"},
+                    {u"101000000", N, u"einhundertein Millionen "},
+                });
 }
 
 TEST(WordMends, NorwegianAndSwedish) {
