@@ -468,7 +468,7 @@ void MainWindow::showUpdate(const vq::WindowUpdate& update) {
     if (update.input) numberInput->setText(qs(*update.input));
     if (update.output) setOutputText(qs(*update.output));
     if (update.status) setStatus(qs(*update.status));
-    currencySymbolLabel->setText(qs(session.currentCurrency.symbol.view()));
+    currencySymbolLabel->setText(qs(session.currentCountry.symbol.view()));
 }
 
 void MainWindow::translateInput() { showUpdate(vq::translateTyped(session, currentTab(), u16(numberInput->text()))); }
@@ -751,10 +751,10 @@ void MainWindow::loadSettings() {
     setBackgroundColorValue(
         static_cast<std::int32_t>(settingsFile_.readInteger("bkgrnd", "color", kWindowBackgroundColor)));
 
-    session.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(languageList->currentIndex()));
-    session.currentCurrency = vq::buildPais(countryList->currentIndex());
+    session.currentLanguage = vq::buildLanguage(static_cast<vq::LanguageId>(languageList->currentIndex()));
+    session.currentCountry = vq::buildCountry(countryList->currentIndex());
     session.currentGender = static_cast<vq::Gender>(genderList->currentIndex());
-    currencySymbolLabel->setText(qs(session.currentCurrency.symbol.view()));
+    currencySymbolLabel->setText(qs(session.currentCountry.symbol.view()));
 }
 
 void MainWindow::saveSettings() {

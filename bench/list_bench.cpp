@@ -37,7 +37,7 @@ std::u16string textWithNumbers(int count) {
 void findAndTranslateIntegers(benchmark::State& state) {
     const std::u16string text = textWithNumbers(static_cast<int>(state.range(0)));
     vq::Session s;
-    s.currentLanguage = vq::buildIdioma(vq::LanguageId::EnglishUS);
+    s.currentLanguage = vq::buildLanguage(vq::LanguageId::EnglishUS);
     for (auto _ : state) {
         vq::ListTranslation r = vq::translateIntegerList(s, text);
         benchmark::DoNotOptimize(r.text.data());
@@ -52,7 +52,7 @@ BENCHMARK(findAndTranslateIntegers)->Arg(100'000)->Arg(1'000'000)->Unit(benchmar
 void findAndTranslateIntegersStreamed(benchmark::State& state) {
     const std::u16string text = textWithNumbers(static_cast<int>(state.range(0)));
     vq::Session s;
-    s.currentLanguage = vq::buildIdioma(vq::LanguageId::EnglishUS);
+    s.currentLanguage = vq::buildLanguage(vq::LanguageId::EnglishUS);
     std::u16string out;
     for (auto _ : state) {
         vq::forEachLine(text, [&](std::u16string_view line) {

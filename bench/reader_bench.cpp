@@ -77,7 +77,7 @@ const Language kLanguages[] = {
 
 vq::Session sessionFor(vq::LanguageId id) {
     vq::Session s;
-    s.currentLanguage = vq::buildIdioma(id);
+    s.currentLanguage = vq::buildLanguage(id);
     s.currentGender = vq::Gender::Neuter;
     return s;
 }
@@ -138,7 +138,7 @@ struct Amount {
 };
 
 std::vector<Amount> amountMix(int country) {
-    const std::int32_t perUnit = vq::buildPais(country).subunitsPerUnit;
+    const std::int32_t perUnit = vq::buildCountry(country).subunitsPerUnit;
     std::vector<Amount> amounts;
     for (std::int64_t v : numberMix()) {
         const std::int64_t units = v < 0 ? -v : v;

@@ -58,14 +58,14 @@ const std::vector<std::u16string>& textMix() {
     return texts;
 }
 
-struct Language {
+struct MeasuredLanguage {
     const char* name;
     vq::LanguageId id;
     const char* icuLocale;
     const char* icuRuleSet;  // empty: the default spell-out
 };
 
-const Language kLanguages[] = {
+const MeasuredLanguage kLanguages[] = {
     {"EnglishUS", vq::LanguageId::EnglishUS, "en_US", ""},
     {"German", vq::LanguageId::German, "de", ""},
     {"Spanish", vq::LanguageId::Spanish, "es", ""},
@@ -84,7 +84,7 @@ const Language kLanguages[] = {
 template <typename Mix, typename Spell>
 void runOverMix(benchmark::State& state, vq::LanguageId id, const std::vector<Mix>& mix, Spell spell) {
     vq::Session s;
-    s.currentLanguage = vq::buildIdioma(id);
+    s.currentLanguage = vq::buildLanguage(id);
     s.currentGender = vq::Gender::Neuter;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -129,7 +129,7 @@ void valueVelquorant(benchmark::State& state, vq::LanguageId id) {
 }
 
 #ifdef VELQUORANT_WITH_ICU
-void spellIcu(benchmark::State& state, const Language& language) {
+void spellIcu(benchmark::State& state, const MeasuredLanguage& language) {
     UErrorCode status = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale(language.icuLocale), status);
     if (*language.icuRuleSet) format.setDefaultRuleSet(icu::UnicodeString(language.icuRuleSet), status);
@@ -171,7 +171,7 @@ class Collector : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const Language& l : kLanguages) {
+    for (const MeasuredLanguage& l : kLanguages) {
         benchmark::RegisterBenchmark((std::string("spellInteger/") + l.name).c_str(), spellVelquorant, l.id);
         benchmark::RegisterBenchmark((std::string("appendSpelledInteger/") + l.name).c_str(), appendVelquorant, l.id);
         benchmark::RegisterBenchmark((std::string("appendSpelledValue/") + l.name).c_str(), valueVelquorant, l.id);
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
         const auto f = collector.nsPerNumber.find(name);
         return f == collector.nsPerNumber.end() ? -1.0 : f->second;
     };
-    for (const Language& l : kLanguages) {
+    for (const MeasuredLanguage& l : kLanguages) {
         const double spell = figure(std::string("spellInteger/") + l.name);
         const double inPlace = figure(std::string("appendSpelledInteger/") + l.name);
         const double value = figure(std::string("appendSpelledValue/") + l.name);

@@ -7,7 +7,7 @@
 #include "currency/countries.h"
 #include "data/codes.h"
 #include "data/language_source.h"
-#include "engine/pais.h"
+#include "engine/country.h"
 
 namespace vq::cli {
 
@@ -178,7 +178,7 @@ Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> lang
     if (matches.size() > 1 && language) {
         std::vector<int> inLanguage;
         for (int i : matches)
-            if (buildPais(i).languageId == *language) inLanguage.push_back(i);
+            if (buildCountry(i).languageId == *language) inLanguage.push_back(i);
         if (!inLanguage.empty()) matches = inLanguage;
     }
     if (matches.size() > 1) {

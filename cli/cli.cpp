@@ -155,7 +155,7 @@ class Translator {
         plainFastPath_ = plan.wordsOnly && plan.format == Format::Text && !plan.amounts &&
                          !special(s_.userThousandSeparator) && !special(s_.userDecimalSeparator);
         swapped_ = {s_.userDecimalSeparator, s_.userThousandSeparator};
-        maxDecimals_ = plan.amounts ? (s_.currentCurrency.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
+        maxDecimals_ = plan.amounts ? (s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
         if (plan.header) writeHeader(out_, plan.format, plan.eol);
     }
 
@@ -453,7 +453,7 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
         language = c.value;
     }
     Session& session = plan.session;
-    if (language) session.currentLanguage = buildIdioma(*language);  // English (US) is already there
+    if (language) session.currentLanguage = buildLanguage(*language);  // English (US) is already there
     if (genderOption->count() > 0) {
         const Choice<Gender> c = chooseGender(genderText);
         if (!c.value) return usage(err, c.problem);
@@ -465,7 +465,7 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     if (countryOption->count() > 0) {
         const Choice<int> c = chooseCountry(countryText, language);
         if (!c.value) return usage(err, c.problem + "; --list-countries shows them all");
-        const Pais row = buildPais(*c.value);
+        const Country row = buildCountry(*c.value);
         if (language && row.languageId != *language)
             return usage(err, describeCountry(*c.value) + " spells its amounts in " + describeLanguage(row.languageId) +
                                   "; leave out --language");

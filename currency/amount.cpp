@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/integer_request.h"
-#include "engine/number_text.h"
+#include "engine/number_reader.h"
 #include "engine/speller.h"
 
 namespace vq {
@@ -101,7 +101,7 @@ std::u16string spellChineseFraction(const Session& s, std::u16string_view countT
 }
 
 std::u16string spellAmount(Session& s, std::u16string_view amount) {
-    const Pais& country = s.currentCurrency;
+    const Country& country = s.currentCountry;
     const std::size_t cut = amount.find(s.userDecimalSeparator);
     const bool hasDecimals = cut != std::u16string_view::npos;
     std::u16string integerPart(amount.substr(0, cut));

@@ -15,7 +15,7 @@ inline constexpr std::u16string_view kAmountFormatNote =
     u" *** Note the differences between your input and the output format.";
 
 // The two lines for an amount typed with the user's separators, or the amount and a note. Reads
-// the session's currentCurrency and currentLanguage (the country's language); sets the status
+// the session's currentCountry and currentLanguage (the country's language); sets the status
 // line, and leaves currentGender at the country's subunit gender.
 std::u16string spellAmount(Session& s, std::u16string_view amount);
 

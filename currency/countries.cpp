@@ -137,10 +137,10 @@ std::u16string_view countryName(int countryIndex) {
     return isValidCountry(countryIndex) ? kCountries[countryIndex].name : std::u16string_view{};
 }
 
-Pais buildPais(int countryIndex) {
+Country buildCountry(int countryIndex) {
     if (!isValidCountry(countryIndex)) countryIndex = kDefaultCountry;
     const CountryRow& row = kCountries[countryIndex];
-    Pais p;
+    Country p;
     p.countryIndex = countryIndex;
     p.languageId = row.language;
     p.thousandSeparator = row.thousandSeparator;
@@ -157,8 +157,8 @@ Pais buildPais(int countryIndex) {
 }
 
 void applyCountry(Session& s, int countryIndex) {
-    s.currentCurrency = buildPais(countryIndex);
-    s.currentLanguage = buildIdioma(s.currentCurrency.languageId);
+    s.currentCountry = buildCountry(countryIndex);
+    s.currentLanguage = buildLanguage(s.currentCountry.languageId);
 }
 
 }  // namespace vq

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/pais.h"
+#include "engine/country.h"
 #include "engine/session.h"
 
 namespace vq {
@@ -17,10 +17,10 @@ inline constexpr bool isValidCountry(long long index) { return index >= 0 && ind
 std::u16string_view countryName(int countryIndex);
 
 // The record of one row; an index outside 0-98 gets the default country's.
-Pais buildPais(int countryIndex);
+Country buildCountry(int countryIndex);
 
 // Makes a country current: its record, and the language record for its language. The window
-// shows the new symbol (currentCurrency.symbol) beside the input.
+// shows the new symbol (currentCountry.symbol) beside the input.
 void applyCountry(Session& s, int countryIndex);
 
 }  // namespace vq

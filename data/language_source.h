@@ -1,6 +1,6 @@
 #pragma once
 // The constant language data of the 22 languages, stored the way the word tables read. The engine
-// expands it into full records (expandLanguage in engine/idioma.h); nothing else reads it.
+// expands it into full records (expandLanguage in engine/language.h); nothing else reads it.
 
 #include <array>
 #include <span>

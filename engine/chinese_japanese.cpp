@@ -79,7 +79,7 @@ bool fuseRomajiChou(WordBuffer& words) {
 }  // namespace
 
 void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
-    const Idioma& lang = s.currentLanguage;
+    const Language& lang = s.currentLanguage;
     const bool chinese = lang.languageId == LanguageId::Chinese;
     const bool romaji = lang.languageId == LanguageId::JapaneseRomaji;
     std::int64_t v = value;

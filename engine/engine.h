@@ -28,12 +28,9 @@
 // The words come from the session's Language (language.h), built whole by buildLanguage from the
 // constant tables in data/ whenever the language changes. Bad input never throws: the refusals
 // are notes in the text.
-//
-// These names are the ones after the core rename (Idioma becomes Language, idioma.h language.h,
-// number_text.h number_reader.h); until it lands, read them as the old ones.
 
-#include "engine/idioma.h"
 #include "engine/integer_request.h"
-#include "engine/number_text.h"
+#include "engine/language.h"
+#include "engine/number_reader.h"
 #include "engine/session.h"
 #include "engine/speller.h"

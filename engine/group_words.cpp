@@ -1,11 +1,11 @@
 #include "engine/group_words.h"
 
-#include "engine/idioma.h"
+#include "engine/language.h"
 #include "engine/speller_parts.h"
 
 namespace vq::detail {
 
-const GroupWords& GroupWordsSlot::build(const Idioma& lang) {
+const GroupWords& GroupWordsSlot::build(const Language& lang) {
     const std::lock_guard lock(mutex_);
     if (const GroupWords* t = table_.load(std::memory_order_relaxed)) return *t;
     auto table = std::make_unique<GroupWords>();

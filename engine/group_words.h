@@ -16,7 +16,7 @@
 
 namespace vq {
 
-struct Idioma;
+struct Language;
 
 namespace detail {
 
@@ -36,13 +36,13 @@ struct GroupWords {
 
 class GroupWordsSlot {
   public:
-    const GroupWords& get(const Idioma& lang) {
+    const GroupWords& get(const Language& lang) {
         if (const GroupWords* t = table_.load(std::memory_order_acquire)) return *t;
         return build(lang);
     }
 
   private:
-    const GroupWords& build(const Idioma& lang);
+    const GroupWords& build(const Language& lang);
 
     std::atomic<const GroupWords*> table_{nullptr};
     std::mutex mutex_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/number_text.h"
+#include "engine/number_reader.h"
 #include "engine/speller.h"
 
 namespace vq {

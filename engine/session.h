@@ -7,15 +7,15 @@
 
 #include <string>
 
-#include "engine/idioma.h"
-#include "engine/pais.h"
+#include "engine/country.h"
+#include "engine/language.h"
 
 namespace vq {
 
 struct Session {
     // The chosen language, gender and country. On the Currency tab the language is the country's.
-    Idioma currentLanguage = buildIdioma(LanguageId::EnglishUS);
-    Pais currentCurrency;
+    Language currentLanguage = buildLanguage(LanguageId::EnglishUS);
+    Country currentCountry;
     Gender currentGender = Gender::Neuter;
 
     // The number syntax the user's input is read with. Amounts hold their decimal separator inside

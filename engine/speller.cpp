@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/number_text.h"
+#include "engine/number_reader.h"
 #include "engine/speller_parts.h"
 
 namespace vq {
@@ -25,7 +25,7 @@ GroupCells groupCells(const Session& s, int n, GroupGender gender) {
     return groupCells(s.currentLanguage, n, resolve(s, gender));
 }
 
-GroupCells groupCells(const Idioma& lang, int n, Gender g) {
+GroupCells groupCells(const Language& lang, int n, Gender g) {
     if (n <= 0 || n > 999) return {&kNoWord, &kNoWord};
     const int h = n / 100, r = n % 100;
     const WordCell* hundreds = &kNoWord;
@@ -38,14 +38,14 @@ GroupCells groupCells(const Idioma& lang, int n, Gender g) {
 
 const WordCell& singularScaleCell(const Session& s, int k) {
     if (k < 0 || k > 4) return kNoWord;
-    const Idioma& lang = s.currentLanguage;
+    const Language& lang = s.currentLanguage;
     // Russian millions and above are masculine whatever the number's gender ("оди́н миллио́н").
     const Gender g = lang.languageId == LanguageId::Russian && k >= 2 ? Gender::Masculine : s.currentGender;
     return pickCell(lang.scaleSingular[k], g);
 }
 
 const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count) {
-    const Idioma& lang = s.currentLanguage;
+    const Language& lang = s.currentLanguage;
     if (lang.languageId == LanguageId::Russian || lang.languageId == LanguageId::Serbian) {
         static constexpr WordCell kRussian[4][3] = {
             {WordCell(u" ты\u0301сяча"), WordCell(u" ты\u0301сячи"), WordCell(u" ты\u0301сяч")},
@@ -199,7 +199,7 @@ struct MixedGender {
 // The words of groups 1-999 from the record's table, or cell by cell for a record without one.
 class GroupWriter {
   public:
-    explicit GroupWriter(const Idioma& lang)
+    explicit GroupWriter(const Language& lang)
         : lang_(lang), table_(lang.groupWords.slot ? &lang.groupWords.slot->get(lang) : nullptr) {}
     void write(int n, Gender g, WordCursor& words) const {
         if (table_ != nullptr && n > 0 && n <= 999) {
@@ -216,7 +216,7 @@ class GroupWriter {
     }
 
   private:
-    const Idioma& lang_;
+    const Language& lang_;
     const GroupWords* table_;
 };
 
@@ -287,7 +287,7 @@ void joinItalianWords(WordBuffer& buffer) {
 }  // namespace
 
 void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
-    const Idioma& lang = s.currentLanguage;
+    const Language& lang = s.currentLanguage;
     const LanguageId id = lang.languageId;
     switch (id) {
         case LanguageId::Chinese:

@@ -15,7 +15,7 @@ struct GroupCells {
     const WordCell* hundreds;
     const WordCell* units;
 };
-GroupCells groupCells(const Idioma& lang, int n, Gender g);
+GroupCells groupCells(const Language& lang, int n, Gender g);
 GroupCells groupCells(const Session& s, int n, GroupGender gender);
 
 const WordCell& singularScaleCell(const Session& s, int k);

@@ -49,7 +49,7 @@ WindowUpdate chooseLanguage(Session& s, LanguageId id, const WindowTexts& texts)
     s.statusText.clear();
     const char16_t oldThousand = s.currentLanguage.thousandSeparator;
     const char16_t oldDecimal = s.currentLanguage.decimalSeparator;
-    s.currentLanguage = buildIdioma(id);
+    s.currentLanguage = buildLanguage(id);
     WindowUpdate update;
     update.status = std::u16string();
     if (texts.input.empty() && texts.output.empty()) return update;
@@ -77,8 +77,8 @@ WindowUpdate chooseGender(Session& s, Gender gender, std::u16string_view input) 
 
 WindowUpdate chooseCountry(Session& s, int countryIndex, const WindowTexts& texts) {
     s.statusText.clear();
-    const char16_t oldThousand = s.currentCurrency.thousandSeparator;
-    const char16_t oldDecimal = s.currentCurrency.decimalSeparator;
+    const char16_t oldThousand = s.currentCountry.thousandSeparator;
+    const char16_t oldDecimal = s.currentCountry.decimalSeparator;
     applyCountry(s, countryIndex);
     WindowUpdate update;
     update.status = std::u16string();
@@ -108,9 +108,9 @@ WindowUpdate switchTab(Session& s, Tab tab, LanguageId listedLanguage, Gender li
     s.statusText.clear();
     useTab(s, tab);
     if (tab == Tab::Currency) {
-        s.currentLanguage = buildIdioma(s.currentCurrency.languageId);
+        s.currentLanguage = buildLanguage(s.currentCountry.languageId);
     } else {
-        s.currentLanguage = buildIdioma(listedLanguage);
+        s.currentLanguage = buildLanguage(listedLanguage);
         s.currentGender = listedGender;
     }
     WindowUpdate update;
@@ -122,7 +122,7 @@ WindowUpdate switchTab(Session& s, Tab tab, LanguageId listedLanguage, Gender li
 
 WindowUpdate prepareGenerate(Session& s, LanguageId listedLanguage, Gender listedGender) {
     useTab(s, Tab::Integers);
-    s.currentLanguage = buildIdioma(listedLanguage);
+    s.currentLanguage = buildLanguage(listedLanguage);
     s.currentGender = listedGender;
     WindowUpdate update;
     update.input = std::u16string();

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <ctime>
 
-#include "engine/number_text.h"
+#include "engine/number_reader.h"
 #include "engine/speller.h"
 
 namespace vq {

@@ -40,7 +40,7 @@ const Session& countrySession(int countryIndex) {
 }
 
 // The amount as the amount speller reads it: sign, digits, "." and the subunit digits.
-std::u16string amountText(const Pais& country, bool negative, std::int64_t units, std::int32_t subunits) {
+std::u16string amountText(const Country& country, bool negative, std::int64_t units, std::int32_t subunits) {
     std::u16string text;
     if (negative) text += u'-';
     for (char c : std::to_string(units)) text += static_cast<char16_t>(c);
@@ -54,7 +54,7 @@ std::u16string amountText(const Pais& country, bool negative, std::int64_t units
 }
 
 std::u16string wordsLine(Session& s, bool negative, std::int64_t units, std::int32_t subunits) {
-    const std::u16string both = spellAmount(s, amountText(s.currentCurrency, negative, units, subunits));
+    const std::u16string both = spellAmount(s, amountText(s.currentCountry, negative, units, subunits));
     const std::size_t cut = both.find(u"\r\n");
     return cut == std::u16string::npos ? std::u16string() : both.substr(cut + 2);
 }
@@ -90,7 +90,7 @@ const SubunitTails& subunitTails(int countryIndex, bool hyphen) {
             appendKeyLetters(wordsLine(s, false, units, 0), hyphen, none);
             const std::size_t from = subunitStart(s, hyphen, false, units, none);
             tails->none.push_back(none.substr(from));
-            for (std::int32_t c = 1; c < s.currentCurrency.subunitsPerUnit; ++c) {
+            for (std::int32_t c = 1; c < s.currentCountry.subunitsPerUnit; ++c) {
                 letters.clear();
                 appendKeyLetters(wordsLine(s, false, units, c), hyphen, letters);
                 if (letters.size() < from) continue;
@@ -137,7 +137,7 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
     Session s = countrySession(countryIndex);
     const Vocabulary& voc = vocabulary(s.currentLanguage.languageId);
     const bool hyphen = voc.hyphenIsBlank;
-    const std::int32_t perUnit = s.currentCurrency.subunitsPerUnit;
+    const std::int32_t perUnit = s.currentCountry.subunitsPerUnit;
     thread_local TextKey key;
     thread_local std::u16string letters;
     letters.clear();

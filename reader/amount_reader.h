@@ -20,7 +20,7 @@ struct AmountReading {
 };
 
 // The amount that the words line names in the country's language (country 0-98; another index
-// reads as the default country, as buildPais does). Safe to call from several threads.
+// reads as the default country, as buildCountry does). Safe to call from several threads.
 AmountReading readAmountWords(std::u16string_view text, int countryIndex);
 
 // The words line the amount speller writes for an amount of the country: what a check of

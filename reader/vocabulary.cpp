@@ -250,7 +250,7 @@ const Vocabulary& vocabulary(LanguageId id) {
         auto voc = std::make_unique<Vocabulary>();
         voc->languageId = static_cast<LanguageId>(index);
         for (int g = 0; g < kGenderCount; ++g) {
-            voc->sessions[g].currentLanguage = buildIdioma(voc->languageId);
+            voc->sessions[g].currentLanguage = buildLanguage(voc->languageId);
             voc->sessions[g].currentGender = static_cast<Gender>(g);
         }
         Learner(*voc).learn(stepsOf(voc->languageId));

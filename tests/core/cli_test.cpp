@@ -294,7 +294,7 @@ TEST(Choices, CodeTableIsConsistent) {
             if (i != j && (a.alpha2 == b.alpha2 || a.alpha3 == b.alpha3)) {
                 EXPECT_EQ(a.alpha2, b.alpha2) << i << " " << j;
                 EXPECT_EQ(a.alpha3, b.alpha3) << i << " " << j;
-                EXPECT_NE(buildPais(i).languageId, buildPais(j).languageId) << i << " " << j;
+                EXPECT_NE(buildCountry(i).languageId, buildCountry(j).languageId) << i << " " << j;
             }
             EXPECT_NE(a.currency, b.alpha3) << i << " " << j;
         }

@@ -147,7 +147,7 @@ TEST(TranslateCurrencyList, UsesTheCurrentCountry) {
     const ListTranslation r = translateCurrencyList(s, u"Pay 1.234,56 and 2,5 now");
     EXPECT_TRUE(r.found);
     EXPECT_EQ(s.currentLanguage.languageId, LanguageId::Spanish);
-    EXPECT_EQ(s.currentCurrency.countryIndex, 83);
+    EXPECT_EQ(s.currentCountry.countryIndex, 83);
     EXPECT_EQ(r.text,
               u"1.234,56\r\nmil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\r\n\r\n"
               u"2,5\r\ndos euros, con cincuenta céntimos\r\n\r\n");

@@ -235,7 +235,7 @@ TEST(CountryTableTest, EveryRowOfTheCountryList) {
         ASSERT_EQ(r.index, static_cast<int>(i)) << "the expected rows are out of order";
         SCOPED_TRACE("row " + std::to_string(r.index) + " " + vq::test::readable(r.name));
         EXPECT_EQ(vq::countryName(r.index), r.name);
-        const vq::Pais p = vq::buildPais(r.index);
+        const vq::Country p = vq::buildCountry(r.index);
         EXPECT_EQ(p.countryIndex, r.index);
         EXPECT_EQ(p.languageId, r.language);
         EXPECT_EQ(p.thousandSeparator, r.thousandSeparator);
@@ -252,13 +252,13 @@ TEST(CountryTableTest, EveryRowOfTheCountryList) {
 }
 
 TEST(CountryTableTest, OutsideTheListFallsBackToTheUnitedStates) {
-    const vq::Pais unitedStates = vq::buildPais(95);
+    const vq::Country unitedStates = vq::buildCountry(95);
     EXPECT_EQ(vq::countryName(95), u"United States");
     EXPECT_EQ(unitedStates.symbol.view(), u"US $");
     for (int index : {-1, 99, 100, -1000, 1 << 20}) {
         SCOPED_TRACE("index " + std::to_string(index));
         EXPECT_TRUE(vq::countryName(index).empty());
-        const vq::Pais p = vq::buildPais(index);
+        const vq::Country p = vq::buildCountry(index);
         EXPECT_EQ(p, unitedStates);
         EXPECT_EQ(p.countryIndex, 95);
         EXPECT_EQ(p.languageId, L::EnglishUS);
@@ -282,17 +282,17 @@ TEST(CountryTableTest, ApplyingACountryBringsItsLanguageAndSymbol) {
         // Start from another country and language, as the list's change handler does.
         vq::Session s = countrySession(45);
         vq::applyCountry(s, c.country);
-        EXPECT_EQ(s.currentCurrency, vq::buildPais(c.country));
-        EXPECT_EQ(s.currentCurrency.countryIndex, c.country);
-        EXPECT_EQ(s.currentCurrency.symbol.view(), c.symbol);
+        EXPECT_EQ(s.currentCountry, vq::buildCountry(c.country));
+        EXPECT_EQ(s.currentCountry.countryIndex, c.country);
+        EXPECT_EQ(s.currentCountry.symbol.view(), c.symbol);
         EXPECT_EQ(s.currentLanguage.languageId, c.language);
-        EXPECT_EQ(s.currentLanguage, vq::buildIdioma(c.language)) << "the whole language record is replaced";
+        EXPECT_EQ(s.currentLanguage, vq::buildLanguage(c.language)) << "the whole language record is replaced";
     }
 }
 
 TEST(CountryTableTest, BothCanadasShareTheSymbolButNotTheFormat) {
-    const vq::Pais english = vq::buildPais(15);
-    const vq::Pais french = vq::buildPais(16);
+    const vq::Country english = vq::buildCountry(15);
+    const vq::Country french = vq::buildCountry(16);
     EXPECT_EQ(english.symbol, french.symbol);
     EXPECT_EQ(english.symbol.view(), u"C$");
     EXPECT_NE(english.languageId, french.languageId);
@@ -644,7 +644,7 @@ TEST(AmountSpellerTest, LeavesTheSubunitGenderCurrent) {
         vq::Session s = countrySession(country);
         s.currentGender = Gender::Neuter;
         vq::spellAmount(s, u"1");
-        EXPECT_EQ(s.currentGender, vq::buildPais(country).subunitGender);
+        EXPECT_EQ(s.currentGender, vq::buildCountry(country).subunitGender);
     }
     vq::Session spain = countrySession(83);
     spain.currentGender = Gender::Neuter;
@@ -766,8 +766,8 @@ TEST(AmountSpellerTest, CorrectedAmountWords) {
 TEST(CountryTableTest, CorrectedNamesAndSymbols) {
     EXPECT_EQ(vq::countryName(31), u"El Salvador");
     EXPECT_EQ(vq::countryName(86), u"St. Vincent and Grenadines");
-    EXPECT_EQ(vq::buildPais(56).symbol.view(), u"EUR");
-    EXPECT_EQ(vq::buildPais(70).symbol.view(), u"S/");
+    EXPECT_EQ(vq::buildCountry(56).symbol.view(), u"EUR");
+    EXPECT_EQ(vq::buildCountry(70).symbol.view(), u"S/");
     for (int country = 0; country < vq::kCountryCount; ++country)
-        EXPECT_EQ(vq::buildPais(country).subunitsPerUnit, 100);
+        EXPECT_EQ(vq::buildCountry(country).subunitsPerUnit, 100);
 }

@@ -55,7 +55,7 @@ LanguageSource fixture(JoinedRule rule) {
 }
 
 TEST(ExpandLanguage, DecadeRuleBuildsCompoundsPerGenderColumn) {
-    const Idioma r = expandLanguage(fixture(JoinedRule::SameAsHundreds));
+    const Language r = expandLanguage(fixture(JoinedRule::SameAsHundreds));
     EXPECT_EQ(r.units[21][0].view(), u" twenty-one-f!");
     EXPECT_EQ(r.units[21][1].view(), u" twenty-one-m!");
     EXPECT_TRUE(r.units[21][2].empty()) << "an empty unit cell gives an empty compound";
@@ -68,25 +68,25 @@ TEST(ExpandLanguage, DecadeRuleBuildsCompoundsPerGenderColumn) {
 }
 
 TEST(ExpandLanguage, HundredsJoinedRules) {
-    const Idioma same = expandLanguage(fixture(JoinedRule::SameAsHundreds));
+    const Language same = expandLanguage(fixture(JoinedRule::SameAsHundreds));
     EXPECT_EQ(same.hundredsJoined[1][0].view(), u" one hundred");
     EXPECT_EQ(same.hundredsJoined[2][1].view(), u" two hundred-m");
     EXPECT_TRUE(same.hundredsJoined[2][2].empty());
 
-    const Idioma suffix = expandLanguage(fixture(JoinedRule::HundredsWithSuffix));
+    const Language suffix = expandLanguage(fixture(JoinedRule::HundredsWithSuffix));
     EXPECT_EQ(suffix.hundredsJoined[1][0].view(), u" one hundred") << "listed row wins over the suffix";
     EXPECT_EQ(suffix.hundredsJoined[2][0].view(), u" two hundred-f and");
     EXPECT_EQ(suffix.hundredsJoined[2][1].view(), u" two hundred-m and");
     EXPECT_TRUE(suffix.hundredsJoined[2][2].empty()) << "the suffix goes on non-empty cells only";
     EXPECT_TRUE(suffix.hundredsJoined[3][0].empty());
 
-    const Idioma listed = expandLanguage(fixture(JoinedRule::Listed));
+    const Language listed = expandLanguage(fixture(JoinedRule::Listed));
     EXPECT_EQ(listed.hundredsJoined[1][0].view(), u" one hundred");
     EXPECT_TRUE(listed.hundredsJoined[2][0].empty());
 }
 
 TEST(ExpandLanguage, ScalarsAndScaleTables) {
-    const Idioma r = expandLanguage(fixture(JoinedRule::Listed));
+    const Language r = expandLanguage(fixture(JoinedRule::Listed));
     EXPECT_EQ(r.zeroWord.view(), u"zero");
     EXPECT_EQ(r.andWord.view(), u" and ");
     EXPECT_EQ(r.scaleSingular[1][0].view(), u" thousand");
@@ -132,7 +132,7 @@ TEST(LanguageData, ScalarFieldsOfEveryLanguage) {
         SCOPED_TRACE(test::readable(row.name));
         ASSERT_EQ(static_cast<int>(row.id), i);
         EXPECT_EQ(data::languageName(row.id), row.name);
-        const Idioma r = buildIdioma(row.id);
+        const Language r = buildLanguage(row.id);
         EXPECT_EQ(r.languageId, row.id);
         EXPECT_EQ(r.thousandSeparator, row.thousand);
         EXPECT_EQ(r.decimalSeparator, row.decimal);
@@ -153,7 +153,7 @@ TEST(LanguageData, LongestFragmentFitsItsCell) {
         EXPECT_EQ(std::u16string_view(c.units.data()).size(), c.view().size());
     };
     for (int i = 0; i < kLanguageCount; ++i) {
-        const Idioma r = buildIdioma(static_cast<LanguageId>(i));
+        const Language r = buildLanguage(static_cast<LanguageId>(i));
         for (const auto& row : r.units)
             for (const auto& c : row) see(c);
         for (const auto& row : r.hundreds)
@@ -173,7 +173,7 @@ TEST(LanguageData, NoHolesInTheTables) {
     for (int i = 0; i < kLanguageCount; ++i) {
         const auto id = static_cast<LanguageId>(i);
         SCOPED_TRACE(test::readable(data::languageName(id)));
-        const Idioma r = buildIdioma(id);
+        const Language r = buildLanguage(id);
         for (int n = 1; n < 100; ++n) EXPECT_FALSE(r.units[n][0].empty()) << "units " << n;
         for (int h = 1; h < 10; ++h) {
             EXPECT_FALSE(r.hundreds[h][0].empty()) << "hundreds " << h;
@@ -194,7 +194,7 @@ TEST(LanguageData, FragmentsHoldSingleSpacesOnly) {
         EXPECT_FALSE(test::mixesScripts(w)) << test::readable(w);
     };
     for (int i = 0; i < kLanguageCount; ++i) {
-        const Idioma r = buildIdioma(static_cast<LanguageId>(i));
+        const Language r = buildLanguage(static_cast<LanguageId>(i));
         check(r.minusWord.view());
         check(r.zeroWord.view());
         for (const auto* table : {&r.units[0], &r.hundreds[0], &r.hundredsJoined[0], &r.scaleSingular[0]}) {

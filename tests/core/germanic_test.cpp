@@ -47,7 +47,7 @@ TEST(GermanicTest, Danish) {
 }
 
 TEST(GermanicTest, Dutch) {
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Dutch);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Dutch);
     EXPECT_EQ(rec.units[21][0].view(), u"eenentwintig");
     EXPECT_TRUE(rec.units[21][1].empty());
 
@@ -95,7 +95,7 @@ TEST(GermanicTest, Dutch) {
 }
 
 TEST(GermanicTest, EnglishGB) {
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::EnglishGB);
+    const vq::Language rec = vq::buildLanguage(LanguageId::EnglishGB);
     EXPECT_EQ(rec.units[21][0].view(), u" twenty one");
 
     expectWords(LanguageId::EnglishGB, {
@@ -130,7 +130,7 @@ TEST(GermanicTest, EnglishGB) {
 }
 
 TEST(GermanicTest, EnglishUS) {
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::EnglishUS);
+    const vq::Language rec = vq::buildLanguage(LanguageId::EnglishUS);
     EXPECT_EQ(rec.units[21][0].view(), u" twenty-one");
 
     expectWords(
@@ -168,7 +168,7 @@ TEST(GermanicTest, EnglishUS) {
 }
 
 TEST(GermanicTest, German) {
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::German);
+    const vq::Language rec = vq::buildLanguage(LanguageId::German);
     EXPECT_EQ(rec.units[30][0].view(), u"dreissig");
     EXPECT_EQ(rec.units[31][0].view(), u"einunddreißig");
 

@@ -71,7 +71,7 @@ TEST(OtherTest, Esperanto) {
                                        });
 
     // Nine is written with U+016D (ŭ) wherever it appears.
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Esperanto);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Esperanto);
     EXPECT_EQ(rec.units[9][0].view(), u" na\u016D");
     EXPECT_EQ(rec.units[90][0].view(), u" na\u016Ddek");
     EXPECT_EQ(rec.hundreds[9][0].view(), u" na\u016Dcent");
@@ -115,7 +115,7 @@ TEST(OtherTest, Finnish) {
                                      });
 
     // Eight is "kahdeksan" everywhere, in the compounds and the hundreds too.
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Finnish);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Finnish);
     EXPECT_EQ(rec.units[8][0].view(), u"kahdeksan");
     EXPECT_EQ(rec.units[28][0].view(), u"kaksikymmentäkahdeksan");
     EXPECT_EQ(rec.units[80][0].view(), u"kahdeksankymmentä");
@@ -168,7 +168,7 @@ TEST(OtherTest, Hindi) {
                                    });
 
     // A hundred always says its count, "one hundred", alone or followed by tens or units.
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Hindi);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Hindi);
     EXPECT_EQ(rec.hundreds[1][0].view(), u" एक सौ");
     EXPECT_EQ(rec.hundredsJoined[1][0].view(), u" एक सौ");
 }
@@ -213,7 +213,7 @@ TEST(OtherTest, Hungarian) {
                                            {u"4,000,000,000,000", F, u"négybillió "},
                                        });
 
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Hungarian);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Hungarian);
     EXPECT_EQ(rec.hundreds[2][0].view(), u" kétszáz");
     EXPECT_EQ(rec.hundredsJoined[2][0].view(), u" kettőszáz");
 }
@@ -273,7 +273,7 @@ TEST(OtherTest, Russian) {
                                          {u"5,000,000,000,000", F, u"пять триллио\u0301нов"},
                                      });
 
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Russian);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Russian);
     EXPECT_EQ(rec.units[20][0].view(), u" двадцать");
     EXPECT_EQ(rec.units[21][0].view(), u" два\u0301дцать одна\u0301");
     EXPECT_EQ(rec.units[21][1].view(), u" два\u0301дцать оди\u0301н");
@@ -350,7 +350,7 @@ TEST(OtherTest, Serbian) {
                 });
 
     // 21-99 follow the decade rule in every gender column; every word is Cyrillic.
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Serbian);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Serbian);
     EXPECT_EQ(rec.units[21][0].view(), u" двадесет и једна");
     EXPECT_EQ(rec.units[21][1].view(), u" двадесет и један");
     EXPECT_EQ(rec.units[21][2].view(), u" двадесет и једно");

@@ -312,7 +312,7 @@ TEST(ReadAmountWords, RoundTripEveryCountry) {
     for (const std::int64_t v : sampleValues(99, 12))
         amounts.push_back({v < 0, v < 0 ? -v : v, static_cast<std::int32_t>(random() % 100)});
     for (int country = 0; country < kCountryCount; ++country) {
-        const std::int32_t perUnit = buildPais(country).subunitsPerUnit;
+        const std::int32_t perUnit = buildCountry(country).subunitsPerUnit;
         int failures = 0;
         for (const AmountCase& a : amounts) {
             const std::int32_t sub = a.subunits % perUnit;

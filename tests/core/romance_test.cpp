@@ -17,7 +17,7 @@ using namespace vq::test::word_tables;
 
 TEST(RomanceTest, Catalan) {
     // Neuter hundreds of one: stored as a word on its own, left to the fallback before more words.
-    const vq::Idioma rec = vq::buildIdioma(LanguageId::Catalan);
+    const vq::Language rec = vq::buildLanguage(LanguageId::Catalan);
     EXPECT_EQ(rec.hundreds[1][2].view(), u" cent");
     EXPECT_TRUE(rec.hundredsJoined[1][2].empty());
     EXPECT_EQ(rec.hundredsJoined[1][1].view(), u" cent");

@@ -49,7 +49,7 @@ TEST(SpellInteger, RangeLimitsAreSpelled) {
 TEST(SpellInteger, ZeroIsTheZeroWordExactly) {
     for (int i = 0; i < kLanguageCount; ++i) {
         const auto id = static_cast<LanguageId>(i);
-        const std::u16string zero(buildIdioma(id).zeroWord.view());
+        const std::u16string zero(buildLanguage(id).zeroWord.view());
         for (const char16_t* text : {u"0", u"-0", u"000", u"", u"   ", u",", u".", u"0.9", u"-0.9", u"1e-3"})
             EXPECT_EQ(words(id, Gender::Feminine, text), zero) << i << " " << test::readable(text);
     }

@@ -17,7 +17,7 @@ namespace vq::test {
 
 inline Session sessionFor(LanguageId id, Gender g = Gender::Neuter, char16_t thousand = u',', char16_t decimal = u'.') {
     Session s;
-    s.currentLanguage = buildIdioma(id);
+    s.currentLanguage = buildLanguage(id);
     s.currentGender = g;
     s.userThousandSeparator = thousand;
     s.userDecimalSeparator = decimal;

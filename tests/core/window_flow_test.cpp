@@ -16,7 +16,7 @@ constexpr int kFrance = 35, kSpain = 83, kUnitedStates = 95;
 // The session the window starts with: English (US), Neuter, the United States, "," and ".".
 Session startSession() {
     Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
-    s.currentCurrency = buildPais(kUnitedStates);
+    s.currentCountry = buildCountry(kUnitedStates);
     return s;
 }
 
@@ -98,7 +98,7 @@ TEST(WindowFlow, ChoosingALanguageWithNothingShownOnlyChangesTheLanguage) {
     Session s = startSession();
     s.statusText = u"old note";
     const WindowUpdate u = chooseLanguage(s, LanguageId::French, {u"", u"", u",", u"."});
-    EXPECT_EQ(s.currentLanguage, buildIdioma(LanguageId::French));
+    EXPECT_EQ(s.currentLanguage, buildLanguage(LanguageId::French));
     EXPECT_FALSE(u.output);
     EXPECT_EQ(u.status, u"");
 }
@@ -150,7 +150,7 @@ TEST(WindowFlow, ChoosingAGenderTranslatesTheInputAgain) {
 TEST(WindowFlow, ChoosingACountryWithAnInputSpellsTheAmount) {
     Session s = currencySession(kUnitedStates, u',', u'.');
     const WindowUpdate u = chooseCountry(s, kSpain, {u"3.5", u"", u",", u"."});
-    EXPECT_EQ(s.currentCurrency, buildPais(kSpain));
+    EXPECT_EQ(s.currentCountry, buildCountry(kSpain));
     EXPECT_EQ(s.currentLanguage.languageId, LanguageId::Spanish);
     EXPECT_EQ(u.output, u"3,5\r\ntres euros, con cincuenta céntimos");
     EXPECT_EQ(u.status, kAmountFormatNote);
@@ -160,8 +160,8 @@ TEST(WindowFlow, ChoosingACountryWithNothingShownOnlyReplacesTheRecords) {
     Session s = currencySession(kUnitedStates, u',', u'.');
     s.statusText = u"old note";
     const WindowUpdate u = chooseCountry(s, kFrance, {u"", u"", u",", u"."});
-    EXPECT_EQ(s.currentCurrency, buildPais(kFrance));
-    EXPECT_EQ(s.currentLanguage, buildIdioma(LanguageId::French));
+    EXPECT_EQ(s.currentCountry, buildCountry(kFrance));
+    EXPECT_EQ(s.currentLanguage, buildLanguage(LanguageId::French));
     EXPECT_FALSE(u.output);
     EXPECT_EQ(u.status, u"");
 }
@@ -209,7 +209,7 @@ TEST(WindowFlow, SwitchingTabsEmptiesInputAndOutputAndKeepsTheSeparators) {
     EXPECT_FALSE(isNumberChar(s, u','));
     EXPECT_EQ(s.userThousandSeparator, u'\'');
     EXPECT_EQ(s.userDecimalSeparator, u',');
-    EXPECT_EQ(s.currentCurrency, buildPais(kSpain));
+    EXPECT_EQ(s.currentCountry, buildCountry(kSpain));
 }
 
 TEST(WindowFlow, PreparingGenerateTakesTheListsAndLeavesOutputAndStatus) {
@@ -250,7 +250,7 @@ TEST(WindowFlow, ClipboardTexts) {
         EXPECT_EQ(u.output, c.output) << test::readable(u.output.value_or(u"(none)"));
         EXPECT_EQ(u.status, u"");
         if (c.tab == Tab::Currency && c.clipboard) {
-            EXPECT_EQ(s.currentCurrency, buildPais(kSpain)) << "the listed country";
+            EXPECT_EQ(s.currentCountry, buildCountry(kSpain)) << "the listed country";
         }
     }
 }

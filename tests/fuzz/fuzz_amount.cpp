@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string amount = in.rest();
     const std::u16string result = vq::spellAmount(s, amount);
     if (result.find(u"\r\n") == std::u16string::npos) vq::fuzz::fail();
-    if (s.currentGender != s.currentCurrency.subunitGender && result.find(u"\r\n(") == std::u16string::npos)
+    if (s.currentGender != s.currentCountry.subunitGender && result.find(u"\r\n(") == std::u16string::npos)
         vq::fuzz::fail();
     return 0;
 }

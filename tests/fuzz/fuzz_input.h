@@ -45,7 +45,7 @@ class Input {
 // A session in the language and gender the next bytes choose, reading with the separators after them.
 inline Session languageSession(Input& in) {
     Session s;
-    s.currentLanguage = buildIdioma(static_cast<LanguageId>(in.byte() % kLanguageCount));
+    s.currentLanguage = buildLanguage(static_cast<LanguageId>(in.byte() % kLanguageCount));
     s.currentGender = static_cast<Gender>(in.byte() % kGenderCount);
     s.userThousandSeparator = in.separator();
     s.userDecimalSeparator = in.separator();

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vq::fuzz::Input in(data, size);
     vq::Session s;
-    s.currentLanguage = vq::buildIdioma(static_cast<vq::LanguageId>(in.byte() % vq::kLanguageCount));
+    s.currentLanguage = vq::buildLanguage(static_cast<vq::LanguageId>(in.byte() % vq::kLanguageCount));
     const int country = in.byte() % vq::kCountryCount;
     s.decimalSeparatorInNumber = in.byte() % 2 == 1;
     s.userThousandSeparator = in.separator();

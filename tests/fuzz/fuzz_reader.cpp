@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const vq::AmountReading r = vq::readAmountWords(text, country);
         if (r.ok) {
             if (r.units > vq::kLargestSpelled || r.units < 0 || r.subunits < 0 ||
-                r.subunits >= vq::buildPais(country).subunitsPerUnit)
+                r.subunits >= vq::buildCountry(country).subunitsPerUnit)
                 vq::fuzz::fail();
             const std::u16string again = vq::amountWords(country, r.negative, r.units, r.subunits);
-            if (vq::firstDifference(text, again, vq::buildPais(country).languageId) != std::u16string_view::npos)
+            if (vq::firstDifference(text, again, vq::buildCountry(country).languageId) != std::u16string_view::npos)
                 vq::fuzz::fail();
         } else if (r.errorOffset > text.size()) {
             vq::fuzz::fail();

@@ -15,7 +15,7 @@ struct LanguageSource;
 
 using GenderRow = std::array<WordCell, kGenderCount>;
 
-struct Idioma {
+struct Language {
     LanguageId languageId = LanguageId::EnglishUS;
     char16_t thousandSeparator = u',';
     char16_t decimalSeparator = u'.';
@@ -30,16 +30,16 @@ struct Idioma {
     std::array<WordCell, 5> scalePlural{};
     SharedGroupWords groupWords;  // made by expandLanguage; empty in a record built field by field
 
-    friend bool operator==(const Idioma&, const Idioma&) = default;
+    friend bool operator==(const Language&, const Language&) = default;
 };
 
 // A new record for the language, built whole from the constant data. An id outside 0-21 gets the
 // English (US) record, the program's default language.
-Idioma buildIdioma(LanguageId id);
+Language buildLanguage(LanguageId id);
 
 // The full record for one language's source: applies the decade rule, the listed whole rows and
-// the hundredsJoined rule. buildIdioma copies the result.
-Idioma expandLanguage(const data::LanguageSource& source);
+// the hundredsJoined rule. buildLanguage copies the result.
+Language expandLanguage(const data::LanguageSource& source);
 
 // The gender column to read in one row of a gender table: the requested one if it has a word,
 // else the one before it if that has a word, else Feminine (which may be empty too).

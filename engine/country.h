@@ -8,7 +8,7 @@
 
 namespace vq {
 
-struct Pais {
+struct Country {
     std::int32_t countryIndex = 0;
     LanguageId languageId = LanguageId::Catalan;
     char16_t thousandSeparator = u'.';
@@ -22,7 +22,7 @@ struct Pais {
     std::int32_t subunitsPerUnit = 100;  // 100, or 1000 where three decimals are read
     Gender subunitGender = Gender::Masculine;
 
-    friend bool operator==(const Pais&, const Pais&) = default;
+    friend bool operator==(const Country&, const Country&) = default;
 };
 
 }  // namespace vq

@@ -1,4 +1,4 @@
-#include "engine/idioma.h"
+#include "engine/language.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +22,8 @@ std::u16string_view withoutLeadingSpace(std::u16string_view word) {
 
 bool isValidLanguage(std::int64_t id) { return id >= 0 && id < kLanguageCount; }
 
-Idioma expandLanguage(const data::LanguageSource& source) {
-    Idioma r;
+Language expandLanguage(const data::LanguageSource& source) {
+    Language r;
     r.languageId = source.id;
     r.thousandSeparator = source.thousandSeparator;
     r.decimalSeparator = source.decimalSeparator;
@@ -74,10 +74,10 @@ Idioma expandLanguage(const data::LanguageSource& source) {
     return r;
 }
 
-Idioma buildIdioma(LanguageId id) {
+Language buildLanguage(LanguageId id) {
     // Expanded once per run; every later build is a plain copy.
     static const auto expanded = [] {
-        auto all = std::make_unique<std::array<Idioma, kLanguageCount>>();
+        auto all = std::make_unique<std::array<Language, kLanguageCount>>();
         for (int i = 0; i < kLanguageCount; ++i)
             (*all)[i] = expandLanguage(data::languageSource(static_cast<LanguageId>(i)));
         return all;

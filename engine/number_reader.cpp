@@ -1,4 +1,4 @@
-#include "engine/number_text.h"
+#include "engine/number_reader.h"
 
 #include <limits>
 
