@@ -461,7 +461,10 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
             return usage(err, "--gender does not go with --country: the currency decides the gender");
         session.currentGender = *c.value;
     }
-    SeparatorPair separators = systemSeparators();
+    const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
+    // The system's pair is read only where it is used: loading the locale costs part of a short run.
+    SeparatorPair separators;
+    if (countryOption->count() == 0 && !(thousandGiven && decimalGiven)) separators = systemSeparators();
     if (countryOption->count() > 0) {
         const Choice<int> c = chooseCountry(countryText, language);
         if (!c.value) return usage(err, c.problem + "; --list-countries shows them all");
@@ -476,7 +479,6 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     }
     session.userThousandSeparator = separators.thousand;
     session.userDecimalSeparator = separators.decimal;
-    const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
     if (thousandGiven) {
         const auto c = singleUnit(thousandText);
         if (!c) return usage(err, "--thousand takes exactly one character");
