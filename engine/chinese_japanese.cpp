@@ -58,6 +58,16 @@ std::size_t nextCharacter(const Char* w, std::size_t i, std::size_t size) {
     return i;
 }
 
+// Whether two characters of a few units each are the same, compared in line (a call to memcmp
+// per character would cost more than the comparison).
+template <typename Char>
+bool sameCharacter(const Char* a, std::size_t aLength, const Char* b, std::size_t bLength) {
+    if (aLength != bLength) return false;
+    for (std::size_t k = 0; k < aLength; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
 // Turns the 零零 of a group with zero hundreds and tens into one 零 (the first equal pair of the
 // words so far only), then drops the fillers left at the end. Pairs ending below pairFreeBelow
 // were looked for before and are not there; the mark moves on with the words.
@@ -69,7 +79,7 @@ void cleanUpChinese(BasicWordBuffer<Char>& words, std::size_t& pairFreeBelow) {
     while (i < words.size()) {
         const std::size_t before = previousCharacter(w, i);
         const std::size_t after = nextCharacter(w, i, words.size());
-        if (std::basic_string_view<Char>(w + before, i - before) == std::basic_string_view<Char>(w + i, after - i)) {
+        if (sameCharacter(w + before, i - before, w + i, after - i)) {
             words.erase(before, i - before);
             break;
         }

@@ -1,6 +1,8 @@
 #include "engine/speller.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -222,22 +224,46 @@ bool isItalianSpacedWord(std::basic_string_view<Char> word) {
     return false;
 }
 
+// Where the next space at or after i is, or n; eight bytes at a time where they are there to read
+// (the copy the Italian pass reads has that much room behind the words).
+template <typename Char>
+std::size_t nextSpace(const Char* r, std::size_t i, std::size_t n) {
+    constexpr std::uint64_t kOnes = sizeof(Char) == 1 ? 0x0101010101010101u : 0x0001000100010001u;
+    constexpr std::uint64_t kHighs = sizeof(Char) == 1 ? 0x8080808080808080u : 0x8000800080008000u;
+    constexpr std::size_t kUnits = 8 / sizeof(Char);
+    static_assert(std::endian::native == std::endian::little, "the first unit is the lowest");
+    for (; i < n; i += kUnits) {
+        std::uint64_t eight;
+        std::memcpy(&eight, r + i, 8);
+        const std::uint64_t x = eight ^ (kOnes * ' ');  // a space becomes a zero unit
+        const std::uint64_t zero = (x - kOnes) & ~x & kHighs;
+        if (zero != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(zero)) / (8 * sizeof(Char));
+            return at < n ? at : n;
+        }
+    }
+    return n;
+}
+
 // Italian writes a number as one word; only "meno" and the nouns milione, miliardo and bilione
 // stand apart. A word that then ends in "tre" after other letters takes the accent: ventitré.
-// The words are written back into the buffer; in UTF-8 the é takes one byte more than the e, so
-// they are read from a copy there.
+// The words are read from a copy and written back word by word (in UTF-8 the é takes one byte
+// more than the e).
 template <typename Char>
 void joinItalianWords(BasicWordBuffer<Char>& buffer) {
     const std::size_t n = buffer.size();
-    Char copy[sizeof(Char) == 1 ? BasicWordBuffer<Char>::kCapacity : 1];
-    const Char* r = buffer.data();
-    if constexpr (sizeof(Char) == 1) {
-        std::memcpy(copy, buffer.data(), n);
-        r = copy;
-    }
+    constexpr std::size_t kChunk = 32 / sizeof(Char);
+    Char copy[BasicWordBuffer<Char>::kCapacity + kChunk];
+    std::memcpy(copy, buffer.data(), n * sizeof(Char));
+    std::memset(copy + n, 0, kChunk * sizeof(Char));
+    const Char* r = copy;
     Char* w = buffer.data();
     std::size_t to = 0;
-    std::size_t from = 0;
+    // Copies whole chunks: what lands past the word is overwritten or cut off.
+    auto copyWord = [&](std::size_t from, std::size_t end) {
+        for (std::size_t i = from; i < end; i += kChunk) std::memcpy(w + to + (i - from), r + i, kChunk * sizeof(Char));
+        to += end - from;
+    };
     auto endWord = [&](std::size_t wordStart) {
         const std::size_t length = to - wordStart;
         if (length > 3 && w[to - 3] == Char('t') && w[to - 2] == Char('r') && w[to - 1] == Char('e')) {
@@ -250,25 +276,23 @@ void joinItalianWords(BasicWordBuffer<Char>& buffer) {
         }
     };
     std::size_t wordStart = 0;
-    while (from < n) {
-        if (r[from] == Char(' ')) {
-            std::size_t next = from;
-            while (next < n && r[next] == Char(' ')) ++next;
-            std::size_t nextEnd = next;
-            while (nextEnd < n && r[nextEnd] != Char(' ')) ++nextEnd;
-            const std::basic_string_view<Char> nextWord(r + next, nextEnd - next);
-            // the last word written, as it stands in its new place
-            const std::basic_string_view<Char> previous(w + wordStart, to - wordStart);
-            // Spaces between two words go unless one of them stands apart; a trailing space stays.
-            if (nextWord.empty() || isItalianSpacedWord(previous) || isItalianSpacedWord(nextWord)) {
-                endWord(wordStart);
-                w[to++] = Char(' ');
-                wordStart = to;
-            }
-            from = next;
-            continue;
+    std::size_t from = nextSpace(r, 0, n);
+    copyWord(0, from);
+    while (from < n) {  // at a space
+        std::size_t next = from;
+        while (next < n && r[next] == Char(' ')) ++next;
+        const std::size_t nextEnd = nextSpace(r, next, n);
+        const std::basic_string_view<Char> nextWord(r + next, nextEnd - next);
+        // the last word written, as it stands in its new place
+        const std::basic_string_view<Char> previous(w + wordStart, to - wordStart);
+        // Spaces between two words go unless one of them stands apart; a trailing space stays.
+        if (nextWord.empty() || isItalianSpacedWord(previous) || isItalianSpacedWord(nextWord)) {
+            endWord(wordStart);
+            w[to++] = Char(' ');
+            wordStart = to;
         }
-        w[to++] = r[from++];
+        copyWord(next, nextEnd);
+        from = nextEnd;
     }
     endWord(wordStart);
     buffer.truncate(to);
