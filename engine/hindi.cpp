@@ -17,7 +17,7 @@ constexpr Step<Char> kSteps[] = {
     {10'000'000'000'000, cellIn<Char>(WordCell(u" नील"))},  // nīl
     {100'000'000'000, cellIn<Char>(WordCell(u" खरब"))},     // kharab
     {1'000'000'000, cellIn<Char>(WordCell(u" अरब"))},       // arab
-    {10'000'000, cellIn<Char>(WordCell(u" करोड़"))},        // crore, ending in ड़ (ड with the nukta)
+    {10'000'000, cellIn<Char>(WordCell(u" करोड़"))},         // crore, ending in ड़ (ड with the nukta)
     {100'000, cellIn<Char>(WordCell(u" लाख"))},             // lakh
     {1'000, cellIn<Char>(WordCell(u" हज़ार"))},              // thousand, with the nukta after ज
 };

@@ -326,8 +326,7 @@ void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, Ba
     // Catalan, Portuguese and Spanish "mil" agrees with a feminine noun ("doscientas mil").
     Gender thousandsGender = Gender::Masculine;
     if (russian ||
-        (currentGender == Gender::Feminine &&
-         (id == LanguageId::Catalan || portuguese || id == LanguageId::Spanish)))
+        (currentGender == Gender::Feminine && (id == LanguageId::Catalan || portuguese || id == LanguageId::Spanish)))
         thousandsGender = Gender::Feminine;
     const GroupWriter<Lang> groupWords(lang);
     {
@@ -342,7 +341,7 @@ void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, Ba
         const std::int64_t groups[5] = {v % 1000, v / 1'000 % 1000, v / 1'000'000 % 1000, v / 1'000'000'000 % 1000,
                                         v / 1'000'000'000'000};
         int k = v >= 1'000'000'000'000 ? 4 : v >= 1'000'000'000 ? 3 : v >= 1'000'000 ? 2 : v >= 1'000 ? 1 : 0;
-        bool merge = false;       // the 10^9 group was said as thousands; a millions group of one follows
+        bool merge = false;         // the 10^9 group was said as thousands; a millions group of one follows
         bool earlierGroup = false;  // a nonzero group is written already
         for (; k >= 0; --k) {
             const int group = static_cast<int>(groups[k]);

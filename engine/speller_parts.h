@@ -55,7 +55,8 @@ GroupCellsOf<Lang> groupCellsIn(const Lang& lang, int n, Gender g) {
     const CellOf<Lang>* hundreds = none;
     if (h != 0) hundreds = &pickCellIn(r != 0 ? lang.hundredsJoined[h] : lang.hundreds[h], g);
     // Russian 10 and 12-19 have one form for every gender, kept in the Feminine column.
-    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19))) return {hundreds, &lang.units[r][0]};
+    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19)))
+        return {hundreds, &lang.units[r][0]};
     return {hundreds, &pickCellIn(lang.units[r], g)};
 }
 
