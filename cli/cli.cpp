@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <istream>
@@ -147,13 +148,56 @@ struct Plan {
     std::vector<std::string> arguments;
 };
 
+// The layouts in which a plain number (a sign and digits) is written without the general path.
+enum class PlainLayout { None, Words, Text, Csv };
+
+// Whether any of the language's words holds a character that the text layout escapes (a control
+// character) or that CSV quotes: the plain path writes the words as they are, so it is taken only
+// where that is what the general path writes too.
+bool wordsHoldAny(const Language& lang, std::u16string_view characters) {
+    auto holds = [&](const auto& cell) { return cell.view().find_first_of(characters) != std::u16string_view::npos; };
+    auto rowsHold = [&](const auto& rows) {
+        for (const GenderRow& row : rows)
+            for (const WordCell& cell : row)
+                if (holds(cell)) return true;
+        return false;
+    };
+    if (holds(lang.zeroWord) || holds(lang.minusWord) || rowsHold(lang.units) || rowsHold(lang.hundreds) ||
+        rowsHold(lang.hundredsJoined) || rowsHold(lang.scaleSingular))
+        return true;
+    for (const WordCell& cell : lang.scalePlural)
+        if (holds(cell)) return true;
+    return false;
+}
+
+bool isControlUnit(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+PlainLayout plainLayoutFor(const Plan& plan, const Language& lang) {
+    static constexpr std::u16string_view kControls =
+        u"\u0001\u0002\u0003\u0004\u0005\u0006\u0007\u0008\u0009\u000A\u000B\u000C\u000D\u000E\u000F\u0010"
+        u"\u0011\u0012\u0013\u0014\u0015\u0016\u0017\u0018\u0019\u001A\u001B\u001C\u001D\u001E\u001F\u007F"
+        u"\u0080\u0081\u0082\u0083\u0084\u0085\u0086\u0087\u0088\u0089\u008A\u008B\u008C\u008D\u008E\u008F"
+        u"\u0090\u0091\u0092\u0093\u0094\u0095\u0096\u0097\u0098\u0099\u009A\u009B\u009C\u009D\u009E\u009F";
+    const char16_t separator = lang.thousandSeparator;
+    if (isControlUnit(separator) || (separator >= 0xD800 && separator <= 0xDFFF) || wordsHoldAny(lang, kControls))
+        return PlainLayout::None;
+    if (plan.format == Format::Text) return plan.wordsOnly ? PlainLayout::Words : PlainLayout::Text;
+    if (plan.format == Format::Csv && separator != u'"' && !wordsHoldAny(lang, u"\",")) return PlainLayout::Csv;
+    return PlainLayout::None;
+}
+
 // One run over the inputs: translates each, writes it in the chosen layout, counts the notes.
 class Translator {
   public:
     Translator(Plan& plan, OutputBuffer& out) : plan_(plan), s_(plan.session), out_(out) {
         auto special = [](char16_t c) { return c <= u' ' || c == u'+' || c == u'-' || isDigit(c); };
-        plainFastPath_ = plan.wordsOnly && plan.format == Format::Text && !plan.amounts &&
-                         !special(s_.userThousandSeparator) && !special(s_.userDecimalSeparator);
+        if (!plan.amounts && !special(s_.userThousandSeparator) && !special(s_.userDecimalSeparator))
+            plainLayout_ = plainLayoutFor(plan, s_.currentLanguage);
+        if (plainLayout_ != PlainLayout::None) {
+            const char16_t separator = s_.currentLanguage.thousandSeparator;
+            languageSeparator_ = toUtf8(std::u16string_view(&separator, 1));
+            spellingNote_ = separator != s_.userThousandSeparator;
+        }
         swapped_ = {s_.userDecimalSeparator, s_.userThousandSeparator};
         maxDecimals_ = plan.amounts ? (s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
         if (plan.header) writeHeader(out_, plan.format, plan.eol);
@@ -162,7 +206,7 @@ class Translator {
     // One line of input or one argument, as typed.
     void input(std::string_view bytes) {
         ++inputs_;
-        if (plainFastPath_ && plainWords(bytes)) return;
+        if (plainLayout_ != PlainLayout::None && plainInput(bytes)) return;
         assignFromUtf8(text_, bytes);
         const std::u16string_view t = trimmed(text_);
         if (t.empty()) {
@@ -188,25 +232,87 @@ class Translator {
     const NoteTally& statusNotes() const { return statusNotes_; }
 
   private:
-    // A line that is only a sign and up to 18 digits: spelled from its value, as the speller does
-    // for such a text, straight into the output. Most inputs of a number file come this way.
-    bool plainWords(std::string_view b) {
+    // A line that is only a sign and up to 18 digits, the common input of a number file, is
+    // written straight into the output in UTF-8: its words from the UTF-8 copy of the language's
+    // words, and in the window's layout and CSV its number regrouped as the language writes it.
+    // The bytes are those the general path writes for the same line (a test compares the two).
+    bool plainInput(std::string_view b) {
         if (!b.empty() && b.back() == '\r') b.remove_suffix(1);
-        std::size_t i = !b.empty() && (b[0] == '-' || b[0] == '+') ? 1 : 0;
-        const std::size_t digits = b.size() - i;
+        const std::size_t signs = !b.empty() && (b[0] == '-' || b[0] == '+') ? 1 : 0;
+        const std::size_t digits = b.size() - signs;
         if (digits == 0 || digits > 18) return false;
         std::int64_t value = 0;
-        for (; i < b.size(); ++i) {
+        for (std::size_t i = signs; i < b.size(); ++i) {
             const unsigned d = static_cast<unsigned>(b[i]) - '0';
             if (d > 9) return false;
             value = value * 10 + static_cast<std::int64_t>(d);
         }
-        words_.clear();
-        appendSpelledValue(s_, b[0] == '-' ? -value : value, words_);
-        if (!words_.empty() && words_.front() == u'(') ++noted_;  // out of range
-        out_.utf8(words_);
-        out_.bytes(plan_.eol);
+        if (b[0] == '-') value = -value;
+
+        // The most any row takes besides the words: the input, the number with its separators,
+        // the quotes, commas, line ends and the note.
+        constexpr std::size_t kRoomBesides = 256;
+        char* w = out_.room(kSpelledValueUtf8Room + kRoomBesides);
+        if (plainLayout_ == PlainLayout::Words) {
+            char* const words = w;
+            w = writeSpelledValueUtf8(s_, value, w);
+            if (*words == '(') ++noted_;  // out of range
+            w = put(w, plan_.eol);
+            out_.advance(w);
+            return true;
+        }
+
+        if (spellingNote_) statusNotes_.add(kDifferentSpellingNote, inputs_);
+        const bool csv = plainLayout_ == PlainLayout::Csv;
+        if (csv) {
+            w = put(w, b);
+            *w++ = ',';
+        }
+        const bool quoteNumber = csv && languageSeparator_ == "," && digits > 3;
+        if (quoteNumber) *w++ = '"';
+        w = putRegrouped(w, b.substr(0, signs), b.substr(signs));
+        if (quoteNumber) *w++ = '"';
+        w = csv ? put(w, ",") : put(w, plan_.eol);
+        char* const words = w;
+        w = writeSpelledValueUtf8(s_, value, w);
+        const bool refused = *words == '(';  // out of range
+        if (refused) ++noted_;
+        if (csv) {
+            if (refused) {  // the note in its own column, the words' empty
+                const std::string_view note(words, static_cast<std::size_t>(w - words));
+                std::memmove(words + 1, note.data(), note.size());
+                *words = ',';
+                w = words + 1 + note.size();
+            } else {
+                w = put(w, ",");
+            }
+            w = put(w, "\r\n");
+        } else {
+            w = put(w, plan_.eol);
+            w = put(w, plan_.eol);
+        }
+        out_.advance(w);
         return true;
+    }
+
+    static char* put(char* w, std::string_view bytes) {
+        for (char c : bytes) *w++ = c;
+        return w;
+    }
+
+    // The sign, then the digits with the language's thousand separator before each of the last
+    // four groups of three, as the window regroups them (a longer number keeps more digits in
+    // front).
+    char* putRegrouped(char* w, std::string_view sign, std::string_view digits) const {
+        w = put(w, sign);
+        const std::size_t groups = std::min<std::size_t>(4, (digits.size() - 1) / 3);
+        const std::size_t first = digits.size() - 3 * groups;
+        w = put(w, digits.substr(0, first));
+        for (std::size_t i = first; i < digits.size(); i += 3) {
+            w = put(w, languageSeparator_);
+            w = put(w, digits.substr(i, 3));
+        }
+        return w;
     }
 
     // Whether the chosen separators cannot read the text as written but the swapped pair can. An
@@ -302,7 +408,9 @@ class Translator {
     Plan& plan_;
     Session& s_;
     OutputBuffer& out_;
-    bool plainFastPath_ = false;
+    PlainLayout plainLayout_ = PlainLayout::None;
+    std::string languageSeparator_;  // in UTF-8
+    bool spellingNote_ = false;      // the language's thousand separator is not the input's
     SeparatorPair swapped_;
     std::size_t maxDecimals_ = 0;
     std::u16string text_, line_, entry_, scratch_, words_, noteScratch_;
@@ -461,7 +569,10 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
             return usage(err, "--gender does not go with --country: the currency decides the gender");
         session.currentGender = *c.value;
     }
-    SeparatorPair separators = systemSeparators();
+    const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
+    // The system's pair is read only where it is used: loading the locale costs part of a short run.
+    SeparatorPair separators;
+    if (countryOption->count() == 0 && !(thousandGiven && decimalGiven)) separators = systemSeparators();
     if (countryOption->count() > 0) {
         const Choice<int> c = chooseCountry(countryText, language);
         if (!c.value) return usage(err, c.problem + "; --list-countries shows them all");
@@ -476,7 +587,6 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     }
     session.userThousandSeparator = separators.thousand;
     session.userDecimalSeparator = separators.decimal;
-    const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
     if (thousandGiven) {
         const auto c = singleUnit(thousandText);
         if (!c) return usage(err, "--thousand takes exactly one character");

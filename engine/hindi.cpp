@@ -6,22 +6,25 @@ namespace vq::detail {
 
 namespace {
 
+template <typename Char>
 struct Step {
     std::int64_t value;
-    WordCell word;
+    decltype(cellIn<Char>(WordCell())) word;
 };
 
-constexpr Step kSteps[] = {
-    {10'000'000'000'000, WordCell(u" नील")},  // nīl
-    {100'000'000'000, WordCell(u" खरब")},     // kharab
-    {1'000'000'000, WordCell(u" अरब")},       // arab
-    {10'000'000, WordCell(u" करोड़")},         // crore, ending in ड़ (ड with the nukta)
-    {100'000, WordCell(u" लाख")},             // lakh
-    {1'000, WordCell(u" हज़ार")},              // thousand, with the nukta after ज
+template <typename Char>
+constexpr Step<Char> kSteps[] = {
+    {10'000'000'000'000, cellIn<Char>(WordCell(u" नील"))},  // nīl
+    {100'000'000'000, cellIn<Char>(WordCell(u" खरब"))},     // kharab
+    {1'000'000'000, cellIn<Char>(WordCell(u" अरब"))},       // arab
+    {10'000'000, cellIn<Char>(WordCell(u" करोड़"))},         // crore, ending in ड़ (ड with the nukta)
+    {100'000, cellIn<Char>(WordCell(u" लाख"))},             // lakh
+    {1'000, cellIn<Char>(WordCell(u" हज़ार"))},              // thousand, with the nukta after ज
 };
 
-void putGroup(const Session& s, std::int64_t n, WordBuffer& words) {
-    const GroupCells cells = groupCells(s, static_cast<int>(n), GroupGender::Feminine);
+template <typename Lang>
+void putGroup(const Lang& lang, std::int64_t n, BasicWordBuffer<CharOf<Lang>>& words) {
+    const GroupCellsOf<Lang> cells = groupCellsIn(lang, static_cast<int>(n), Gender::Feminine);
     words.put(*cells.hundreds);
     words.put(*cells.units);
 }
@@ -29,25 +32,33 @@ void putGroup(const Session& s, std::int64_t n, WordBuffer& words) {
 }  // namespace
 
 // The words in a row as they come, then trimmed at both ends.
-void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
+template <typename Lang>
+void writeHindiIn(const Lang& lang, std::int64_t value, BasicWordBuffer<CharOf<Lang>>& words) {
     std::int64_t v = value;
     if (v < 0) {
-        words.put(s.currentLanguage.minusWord);
+        words.put(lang.minusWord);
         v = -v;
     }
-    for (const Step& step : kSteps) {
+    for (const auto& step : kSteps<CharOf<Lang>>) {
         if (v < step.value) continue;
         const std::int64_t n = v / step.value;
-        putGroup(s, n, words);
+        putGroup(lang, n, words);
         words.put(step.word);
         v -= n * step.value;
     }
-    if (v != 0) putGroup(s, v, words);
+    if (v != 0) putGroup(lang, v, words);
 
-    while (!words.empty() && words.back() <= u' ') words.popBack();
+    while (!words.empty() && isBlankUnit(words.back())) words.popBack();
     std::size_t b = 0;
-    while (b < words.size() && words.data()[b] <= u' ') ++b;
+    while (b < words.size() && isBlankUnit(words.data()[b])) ++b;
     words.dropFront(b);
+}
+
+template void writeHindiIn(const Language&, std::int64_t, WordBuffer&);
+template void writeHindiIn(const Utf8Idioma&, std::int64_t, Utf8WordBuffer&);
+
+void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
+    writeHindiIn(s.currentLanguage, value, words);
 }
 
 }  // namespace vq::detail

@@ -399,6 +399,16 @@ TEST(Cli, Utf8WordsEqualTheSpellersInEveryLanguage) {
                                        "1,000,001",
                                        " 42 ",
                                        "-1,234"};
+    // The numbers the word mends reshape: Italian one word and its accent (23, 33 000 000,
+    // 3 000 003), Hungarian joints up to 2000 and above, Portuguese " e" (1001, 1 200 000),
+    // Serbian counted thousands (22 000, 2 000 000 000), romaji 3000, 8000 and 10^12 fused, Hindi
+    // crore, Chinese zero fillers, French "cent"/"vingt" before mille.
+    for (const char* n :
+         {"23",        "33000000",      "3000003",       "1993",           "2000",       "2001",     "-2001",
+          "1001",      "1200000",       "1000100",       "22000",          "2000000000", "21000",    "3000",
+          "8000",      "1000000000000", "8000000000000", "10000000000000", "13000",      "10000000", "123456789",
+          "100010001", "200000",        "80000",         "380000000000000"})
+        inputs.push_back(n);
     for (int i = 0; i < 300; ++i) {
         const int digits = 1 + static_cast<int>(random() % 15);
         std::string n = random() % 10 == 0 ? "-" : "";
@@ -451,6 +461,63 @@ TEST(Cli, Utf8WordsEqualTheSpellersInEveryLanguage) {
             EXPECT_EQ(r.out, expected) << "language " << l << ", gender " << g;
         }
     }
+}
+
+// A plain number (sign and digits) is written by a path of its own in the words-only layout, the
+// window's layout and CSV; the same number with a blank in front goes the general way. Both give
+// the same bytes, notes and status, in every language and gender.
+TEST(Cli, PlainNumbersWriteWhatTheGeneralPathWrites) {
+    std::mt19937_64 random(11);
+    std::vector<std::string> numbers = {"0",
+                                        "-0",
+                                        "+5",
+                                        "007",
+                                        "1001",
+                                        "22000",
+                                        "2001",
+                                        "3000",
+                                        "33000000",
+                                        "10000000",
+                                        "999999999999999",
+                                        "1000000000000",
+                                        "1000000000000000",
+                                        "-123456789012345678",
+                                        "1234"};
+    for (int i = 0; i < 150; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string n = random() % 10 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) n += static_cast<char>((d == 0 ? '1' : '0') + random() % (d == 0 ? 9 : 10));
+        numbers.push_back(n);
+    }
+    std::string plain, general;
+    for (const std::string& n : numbers) {
+        plain += n + "\n";
+        general += " " + n + "\n";
+    }
+    const std::vector<std::vector<std::string>> layouts = {{"-w"}, {}, {"-f", "csv"}, {"-w", "--crlf"}, {"--crlf"}};
+    for (int l = 0; l < kLanguageCount; ++l) {
+        for (int g = 0; g < kGenderCount; ++g) {
+            for (const auto& layout : layouts) {
+                for (const char* thousand : {",", "."}) {
+                    std::vector<std::string> args = {
+                        "-l", std::to_string(l), "-g", std::to_string(g),
+                        "-t", thousand,          "-d", std::string(thousand) == "," ? "." : ","};
+                    args.insert(args.end(), layout.begin(), layout.end());
+                    const CliRun fast = run(args, plain), slow = run(args, general);
+                    EXPECT_EQ(fast.out, slow.out) << "language " << l << ", gender " << g << ", " << args.back();
+                    EXPECT_EQ(fast.err, slow.err) << "language " << l << ", " << args.back();
+                    EXPECT_EQ(fast.status, slow.status);
+                }
+            }
+        }
+    }
+    // The window's layout regroups as the language writes numbers; CSV quotes a number holding a comma.
+    EXPECT_EQ(run({"-t", ",", "-d", "."}, "-1234567\n").out,
+              "-1,234,567\nminus one million two hundred "
+              "thirty-four thousand five hundred sixty-seven\n\n");
+    EXPECT_EQ(run({"-t", ",", "-d", ".", "-f", "csv"}, "1234\n1000000000000000\n").out,
+              "1234,\"1,234\",one thousand two hundred thirty-four,\r\n"
+              "1000000000000000,\"1000,000,000,000,000\",,(out of range)\r\n");
 }
 
 TEST(Utf, InvalidInputBecomesReplacementCharacters) {
