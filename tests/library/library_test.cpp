@@ -88,9 +88,11 @@ TEST(Library, RefusalsAreNotesNeverThrown) {
         EXPECT_TRUE(c.words.words.empty()) << c.what;
         EXPECT_TRUE(c.words.note.starts_with(c.noteStart)) << c.what << ": " << c.words.note;
     }
-    // A warning stands beside the words.
-    const velquorant::Words fraction = velquorant::IntegerSpeller("de", Gender::neuter, {",", "."}).spell("12.7");
-    EXPECT_EQ(fraction.words, "zwölf");
+    // A warning stands beside the words: an exponent was read, a thousand separator perhaps meant.
+    const velquorant::Words exponent = velquorant::spell("1e3", "en-US");
+    EXPECT_TRUE(exponent.ok());
+    EXPECT_EQ(exponent.words, "one thousand");
+    EXPECT_EQ(exponent.note, "*** Check your \"Thousand separator\"");
 }
 
 TEST(Library, SeparatorsGivenAreOneCharacterAndDistinct) {
