@@ -25,8 +25,9 @@ void spellBatch(benchmark::State& state, const char* language) {
         std::vector<velquorant::Words> words = speller.spell(std::span<const std::int64_t>(gNumbers));
         benchmark::DoNotOptimize(words.data());
     }
-    state.counters["ns_per_number"] = benchmark::Counter(
-        static_cast<double>(gNumbers.size()) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_number"] =
+        benchmark::Counter(static_cast<double>(gNumbers.size()) * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

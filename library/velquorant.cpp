@@ -204,7 +204,8 @@ std::vector<Country> countries() {
         const vq::Pais row = vq::buildPais(i);
         r.push_back({i, toUtf8(vq::countryName(i)), std::string(codes.alpha2), std::string(codes.alpha3),
                      std::string(codes.currency), static_cast<int>(row.languageId),
-                     toUtf8(std::u16string(1, row.thousandSeparator)), toUtf8(std::u16string(1, row.decimalSeparator))});
+                     toUtf8(std::u16string(1, row.thousandSeparator)),
+                     toUtf8(std::u16string(1, row.decimalSeparator))});
     }
     return r;
 }
@@ -258,9 +259,9 @@ IntegerSpeller::IntegerSpeller(std::string_view language, Gender gender, Separat
 
 IntegerSpeller::IntegerSpeller(int languageId, Gender gender, Separators input)
     : state_(build(vq::isValidLanguage(languageId)
-                              ? Lookup{languageId, {}}
-                              : Lookup{-1, "unknown language " + std::to_string(languageId) + "; use 0-21"},
-                          gender, input)) {}
+                       ? Lookup{languageId, {}}
+                       : Lookup{-1, "unknown language " + std::to_string(languageId) + "; use 0-21"},
+                   gender, input)) {}
 
 std::shared_ptr<const IntegerSpeller::State> IntegerSpeller::build(Lookup language, Gender gender, Separators input) {
     auto st = std::make_shared<IntegerSpeller::State>();
@@ -387,9 +388,9 @@ AmountSpeller::AmountSpeller(std::string_view country, std::string_view language
 
 AmountSpeller::AmountSpeller(int countryId, Separators input)
     : state_(build(vq::isValidCountry(countryId)
-                             ? Lookup{countryId, {}}
-                             : Lookup{-1, "unknown country " + std::to_string(countryId) + "; use 0-98"},
-                         input)) {}
+                       ? Lookup{countryId, {}}
+                       : Lookup{-1, "unknown country " + std::to_string(countryId) + "; use 0-98"},
+                   input)) {}
 
 bool AmountSpeller::ok() const noexcept { return state_->note.empty(); }
 const std::string& AmountSpeller::note() const noexcept { return state_->note; }

@@ -45,7 +45,9 @@ velquorant::Gender genderOf(const py::handle& value) {
     return static_cast<velquorant::Gender>(g.id);
 }
 
-std::string optionalText(const py::object& value) { return value.is_none() ? std::string() : value.cast<std::string>(); }
+std::string optionalText(const py::object& value) {
+    return value.is_none() ? std::string() : value.cast<std::string>();
+}
 
 velquorant::IntegerSpeller makeIntegerSpeller(const py::object& language, const py::object& gender,
                                               const py::object& thousand, const py::object& decimal) {
@@ -183,8 +185,7 @@ PYBIND11_MODULE(velquorant, m) {
         });
 
     py::class_<velquorant::IntegerSpeller>(
-        m, "IntegerSpeller",
-        "Integers in one language and gender; made once, used from any number of threads.")
+        m, "IntegerSpeller", "Integers in one language and gender; made once, used from any number of threads.")
         .def(py::init(&makeIntegerSpeller), "language"_a = "en-US", "gender"_a = "neuter", "thousand"_a = py::none(),
              "decimal"_a = py::none())
         .def_property_readonly("language", &velquorant::IntegerSpeller::languageId)
@@ -219,7 +220,8 @@ PYBIND11_MODULE(velquorant, m) {
         "spell",
         [integerSpeller](const py::object& number, const py::object& language, const py::object& gender,
                          const py::object& thousand, const py::object& decimal) {
-            const auto& s = integerSpeller(language, gender, thousand, decimal).cast<const velquorant::IntegerSpeller&>();
+            const auto& s =
+                integerSpeller(language, gender, thousand, decimal).cast<const velquorant::IntegerSpeller&>();
             return spellOne(s, number);
         },
         "number"_a, "language"_a = "en-US", "gender"_a = "neuter", "thousand"_a = py::none(), "decimal"_a = py::none(),
@@ -254,8 +256,8 @@ PYBIND11_MODULE(velquorant, m) {
         [integerSpeller, amountSpeller](const std::string& text, const py::object& language,
                                         const py::object& country) {
             if (!country.is_none()) {
-                const auto& s = amountSpeller(country, py::none(), py::none(), py::none())
-                                    .cast<const velquorant::AmountSpeller&>();
+                const auto& s =
+                    amountSpeller(country, py::none(), py::none(), py::none()).cast<const velquorant::AmountSpeller&>();
                 return foundIn(text, s.find(text));
             }
             const auto& s =

@@ -72,13 +72,13 @@ struct Language {
 };
 
 struct Country {
-    int id = 0;             // 0-98, the order of the program's country list
-    std::string name;       // "Spain"
-    std::string alpha2;     // ISO 3166-1: "ES"
-    std::string alpha3;     // "ESP"
-    std::string currency;   // ISO 4217: "EUR"; empty where the currency has no code
-    int language = 0;       // the language its amounts are spelled in
-    std::string thousand;   // the country's separators, as amounts are read by default
+    int id = 0;            // 0-98, the order of the program's country list
+    std::string name;      // "Spain"
+    std::string alpha2;    // ISO 3166-1: "ES"
+    std::string alpha3;    // "ESP"
+    std::string currency;  // ISO 4217: "EUR"; empty where the currency has no code
+    int language = 0;      // the language its amounts are spelled in
+    std::string thousand;  // the country's separators, as amounts are read by default
     std::string decimal;
 };
 
@@ -105,8 +105,7 @@ VELQUORANT_API Lookup findCountry(std::string_view country, std::string_view lan
 class VELQUORANT_API IntegerSpeller {
   public:
     // language as findLanguage takes it.
-    explicit IntegerSpeller(std::string_view language = "en-US", Gender gender = Gender::neuter,
-                            Separators input = {});
+    explicit IntegerSpeller(std::string_view language = "en-US", Gender gender = Gender::neuter, Separators input = {});
     // languageId 0-21.
     explicit IntegerSpeller(int languageId, Gender gender = Gender::neuter, Separators input = {});
 

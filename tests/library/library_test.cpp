@@ -17,10 +17,25 @@ namespace {
 
 using velquorant::Gender;
 
-const std::vector<std::int64_t> kValues = {0,       1,         -1,          7,         11,
-                                           21,      101,       999,         1000,      1101,
-                                           2001,    12'345,    100'000,     1'000'000, 2'000'000,
-                                           1'234'567'890, -987'654'321'012, 999'999'999'999'999, -999'999'999'999'999};
+const std::vector<std::int64_t> kValues = {0,
+                                           1,
+                                           -1,
+                                           7,
+                                           11,
+                                           21,
+                                           101,
+                                           999,
+                                           1000,
+                                           1101,
+                                           2001,
+                                           12'345,
+                                           100'000,
+                                           1'000'000,
+                                           2'000'000,
+                                           1'234'567'890,
+                                           -987'654'321'012,
+                                           999'999'999'999'999,
+                                           -999'999'999'999'999};
 
 TEST(Library, WordsOfEveryLanguageAndGenderAreTheCoresWords) {
     for (int language = 0; language < vq::kLanguageCount; ++language) {
