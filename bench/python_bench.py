@@ -5,7 +5,7 @@
 
 The numbers are the speller benchmark's mix (Python's generator seeded 42: 40% below 1,000, 30% below
 1,000,000, 30% of 7 to 15 digits, about 5% negative), 200,000 of them (20,000 for num2words, which is
-much slower). Each figure is ns per number, the best of five runs. The C++ figure is
+much slower). Each figure is CPU ns per number, the best of five runs (three for the slow ones). The C++ figure is
 IntegerSpeller::spell over the same list (velquorant_library_bench); "above C++" is the batch call's
 figure less that one: what calling from Python costs.
 """
@@ -56,10 +56,12 @@ def best(fn, values, runs=5):
     return t / len(values) * 1e9
 
 
+# CPU time, as Google Benchmark gives the C++ figure: on a shared machine the wall clock also counts
+# the time other processes had the core.
 def timed(fn, values):
-    start = time.perf_counter()
+    start = time.process_time()
     fn(values)
-    return time.perf_counter() - start
+    return time.process_time() - start
 
 
 with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
@@ -76,9 +78,9 @@ cpp = {}
 for b in json.loads(out)["benchmarks"]:
     if b.get("run_type") == "iteration":
         lang = b["name"].split("/")[1]
-        cpp[lang] = min(cpp.get(lang, float("inf")), b["ns_per_number"] * 1e9)
+        cpp[lang] = min(cpp.get(lang, float("inf")), b["ns_per_number"])  # already ns per number
 
-print("ns per number, best of five; velquorant batch = velquorant.spell_many(list), single = velquorant.spell(v) each")
+print("CPU ns per number, best of five; velquorant batch = velquorant.spell_many(list), single = velquorant.spell(v) each")
 print("| language | C++ batch | Python batch | above C++ | Python single | num2words | PyICU spellout |")
 print("|---|---:|---:|---:|---:|---:|---:|")
 for ours, n2w, icu_locale in languages:

@@ -6,6 +6,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,21 +105,27 @@ std::vector<std::int64_t> valuesOf(const py::iterable& values) {
     return r;
 }
 
-// The words of every value, in order; the first refusal raises Error with the value in front.
+// The words of every value, in order; the first refusal raises Error with the value in front. The
+// values go through the speller a chunk at a time, the GIL released meanwhile, and each chunk's
+// words become Python strings while they are still in the cache.
 py::list spellMany(const velquorant::IntegerSpeller& s, const py::iterable& values) {
+    constexpr std::size_t kChunk = 512;
     const std::vector<std::int64_t> v = valuesOf(values);
+    py::list r(v.size());
     std::vector<velquorant::Words> words;
-    {
-        py::gil_scoped_release unlocked;
-        words = s.spell(std::span<const std::int64_t>(v));
-    }
-    py::list r(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const velquorant::Words& w = words[i];
-        if (!w.ok()) raise(std::to_string(v[i]) + ": " + w.note);
-        PyObject* text = PyUnicode_DecodeUTF8(w.words.data(), static_cast<Py_ssize_t>(w.words.size()), nullptr);
-        if (text == nullptr) throw py::error_already_set();
-        PyList_SET_ITEM(r.ptr(), static_cast<Py_ssize_t>(i), text);
+    for (std::size_t from = 0; from < v.size(); from += kChunk) {
+        const std::span<const std::int64_t> chunk(v.data() + from, std::min(kChunk, v.size() - from));
+        {
+            py::gil_scoped_release unlocked;
+            words = s.spell(chunk);
+        }
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const velquorant::Words& w = words[i];
+            if (!w.ok()) raise(std::to_string(chunk[i]) + ": " + w.note);
+            PyObject* text = PyUnicode_DecodeUTF8(w.words.data(), static_cast<Py_ssize_t>(w.words.size()), nullptr);
+            if (text == nullptr) throw py::error_already_set();
+            PyList_SET_ITEM(r.ptr(), static_cast<Py_ssize_t>(from + i), text);
+        }
     }
     return r;
 }
