@@ -128,6 +128,39 @@ void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int
             }
         }
     }
+    // The steps written inside words: what the one-word words of two to nine of a step end with.
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (*it == 1) continue;
+        for (const Session& s : sessions) {
+            std::u16string common;
+            bool first = true;
+            for (int k = 2; k <= 9 && k <= largestBefore(*it); ++k) {
+                wordsOf(s, k * *it);
+                if (ws.size() != 1) continue;
+                if (first) {
+                    common = ws[0];
+                    first = false;
+                } else {
+                    std::size_t shared = 0;
+                    while (shared < common.size() && shared < ws[0].size() &&
+                           common[common.size() - 1 - shared] == ws[0][ws[0].size() - 1 - shared])
+                        ++shared;
+                    common.erase(0, common.size() - shared);
+                }
+            }
+            // And the word of one of the step, where it is a word alone ("tuhat", "mille").
+            wordsOf(s, *it);
+            const std::u16string one = ws.size() == 1 ? std::u16string(ws[0]) : std::u16string();
+            for (const std::u16string& step : {common, one}) {
+                bool known = step.size() < 3;
+                for (const auto& [suffix, meaning] : glued_) known = known || suffix == step;
+                if (!known) glued_.push_back({step, {Kind::Step, *it}});
+            }
+        }
+    }
+    // The longer first: "tuhatta" before "tuhat", which starts it.
+    std::stable_sort(glued_.begin(), glued_.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     // The words left in the words of counts and steps: the forms a count takes beside others
     // ("ciento" in "ciento uno", "veintiún" in "veintiún mil") and the words that join them ("and",
     // "y", "et"), each learnt only where the words then add up to the value.
@@ -228,6 +261,27 @@ void WordGuess::learnUnknown(const std::vector<std::u16string_view>& ws, std::in
     if (sum == value) add(ws[unknown], {WordMeaning::Kind::Glue, 0});
 }
 
+bool WordGuess::addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth) const {
+    if (depth > 4) return false;
+    const std::u16string_view word(w, n);
+    for (const auto& [step, meaning] : glued_) {
+        const std::size_t at = word.find(step);
+        if (at == std::u16string_view::npos) continue;
+        const std::size_t end = at + step.size();
+        // The count and the step as one known word ("eintausend"), or the count and then the step.
+        if (const WordMeaning* whole = find(w, end)) {
+            if (!sum.add(*whole)) return false;
+        } else {
+            const WordMeaning* count = at == 0 ? nullptr : find(w, at);
+            if ((at != 0 && (count == nullptr || !sum.add(*count))) || !sum.add(meaning)) return false;
+        }
+        if (end == n) return true;
+        if (const WordMeaning* rest = find(w + end, n - end)) return sum.add(*rest);
+        return addGlued(w + end, n - end, sum, depth + 1);
+    }
+    return false;
+}
+
 bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
     Sum sum;
     const char16_t* p = text.data();
@@ -250,7 +304,7 @@ bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
             }
         }
         const WordMeaning* m = find(p + b, i - b);
-        if (m == nullptr || !sum.add(*m)) return false;
+        if (m == nullptr ? !addGlued(p + b, i - b, sum) : !sum.add(*m)) return false;
     }
     return sum.result(value);
 }

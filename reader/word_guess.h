@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/session.h"
@@ -79,6 +80,9 @@ class WordGuess {
     // Learns what the one word of a count's words not known yet means: a glue word, or the count
     // that makes the words add up to the value.
     void learnUnknown(const std::vector<std::u16string_view>& words, std::int64_t value);
+    // A word not known as a whole, cut at a step written inside it ("neununddreißigtausendvier"):
+    // the words before and after it looked up and added to the sum.
+    bool addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth = 0) const;
     const WordMeaning* find(const char16_t* w, std::size_t n) const;
     const WordMeaning* find(std::u16string_view w) const { return w.empty() ? nullptr : find(w.data(), w.size()); }
     void add(std::u16string_view word, WordMeaning meaning);  // the first meaning learnt stays
@@ -91,6 +95,9 @@ class WordGuess {
     std::size_t used_ = 0;
     std::u16string pool_;
     std::vector<WordMeaning> meanings_;
+    // The steps that the languages which write a number in one word ("tausend", "mila", "tuhatta")
+    // put inside their words, as they end the words of a few counts of them.
+    std::vector<std::pair<std::u16string, WordMeaning>> glued_;
 };
 
 }  // namespace vq::reader_detail
