@@ -20,36 +20,24 @@ void WordGuess::rebuild(std::size_t size) {
     mask_ = static_cast<std::uint32_t>(size - 1);
     for (const Slot& s : old) {
         if (s.length == 0) continue;
-        std::uint32_t i = hashOf(pool_.data() + s.begin, s.length) & mask_;
+        std::uint32_t i = keyOf(pool_.data() + s.begin, s.length).hash & mask_;
         while (slots_[i].length != 0) i = (i + 1) & mask_;
         slots_[i] = s;
     }
 }
 
-const WordMeaning* WordGuess::find(const char16_t* w, std::size_t n) const {
-    if (n == 0 || n > 0xFFFF || slots_.empty()) return nullptr;
-    for (std::uint32_t i = hashOf(w, n) & mask_;; i = (i + 1) & mask_) {
-        const Slot& s = slots_[i];
-        if (s.length == 0) return nullptr;
-        if (s.length != n) continue;
-        // Words are short: a loop the compiler keeps inline beats a call to memcmp.
-        const char16_t* known = pool_.data() + s.begin;
-        std::size_t k = 0;
-        while (k < n && known[k] == w[k]) ++k;
-        if (k == n) return &meanings_[s.meaning];
-    }
-}
-
 void WordGuess::add(std::u16string_view word, WordMeaning meaning) {
-    if (word.empty() || word.size() > 0xFFFF || find(word) != nullptr || meanings_.size() >= 0xFFFF) return;
-    if (2 * (used_ + 1) > slots_.size()) rebuild(slots_.empty() ? 1024 : 2 * slots_.size());
+    if (word.empty() || word.size() > 0xFFFF || find(word) != nullptr) return;
+    if (2 * (used_ + 1) > slots_.size()) rebuild(slots_.empty() ? 64 : 2 * slots_.size());
+    const Key key = keyOf(word.data(), word.size());
     Slot s;
+    s.head = key.head;
+    s.tail = key.tail;
     s.begin = static_cast<std::uint32_t>(pool_.size());
     s.length = static_cast<std::uint16_t>(word.size());
-    s.meaning = static_cast<std::uint16_t>(meanings_.size());
+    s.meaning = meaning;
     pool_ += word;
-    meanings_.push_back(meaning);
-    std::uint32_t i = hashOf(word.data(), word.size()) & mask_;
+    std::uint32_t i = key.hash & mask_;
     while (slots_[i].length != 0) i = (i + 1) & mask_;
     slots_[i] = s;
     ++used_;
@@ -74,7 +62,7 @@ void WordGuess::words(std::u16string_view text, std::vector<std::u16string_view>
 void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int groupLargest,
                       std::span<const std::int64_t> steps) {
     hyphenIsBlank_ = hyphenIsBlank;
-    rebuild(1024);
+    rebuild(64);
     using Kind = WordMeaning::Kind;
     std::u16string spelled;
     std::vector<std::u16string_view> ws;

@@ -41,31 +41,39 @@ class WordGuess {
     bool guess(std::u16string_view text, std::int64_t& value) const;
 
   private:
+    // A word's first and last four letters (fewer: all of them, and 0) and a hash of them: words of
+    // up to eight letters compare in two loads, with no loop.
+    struct Key {
+        std::uint64_t head = 0, tail = 0;
+        std::uint32_t hash = 0;
+    };
     struct Slot {
+        std::uint64_t head = 0, tail = 0;
         std::uint32_t begin = 0;   // in pool_
         std::uint16_t length = 0;  // 0: a free slot
-        std::uint16_t meaning = 0;
+        WordMeaning meaning;
     };
     // Chinese and Japanese numerals (ideographs, and 〇), each a word; kana runs stay whole words.
     static bool isCjk(char16_t c) {
         return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == 0x3007;
     }
     bool isBreak(char16_t c) const { return c == u' ' || (hyphenIsBlank_ && c == u'-'); }
-    // The length and four letters at the start, the middle and the end (long compounds share
-    // their ends and often their starts): three loads and a few multiplies.
-    static std::uint32_t hashOf(const char16_t* w, std::size_t n) {
-        std::uint64_t head = 0, tail = 0, middle = 0;
+    static Key keyOf(const char16_t* w, std::size_t n) {
+        Key k;
+        std::uint64_t middle = 0;
         if (n >= 4) {
-            std::memcpy(&head, w, 8);
-            std::memcpy(&tail, w + n - 4, 8);
-            std::memcpy(&middle, w + (n - 4) / 2, 8);
+            std::memcpy(&k.head, w, 8);
+            std::memcpy(&k.tail, w + n - 4, 8);
+            // Long compounds share their ends and often their starts: four letters of the middle too.
+            if (n > 8) std::memcpy(&middle, w + (n - 4) / 2, 8);
         } else {
-            for (std::size_t i = 0; i < n; ++i) head = head << 16 | w[i];
+            for (std::size_t i = 0; i < n; ++i) k.head = k.head << 16 | w[i];
         }
         std::uint64_t h =
-            (head * 0x9E3779B97F4A7C15ull) ^ (tail + n) * 0xC2B2AE3D27D4EB4Full ^ (middle * 0x165667B19E3779F9ull);
+            (k.head * 0x9E3779B97F4A7C15ull) ^ (k.tail + n) * 0xC2B2AE3D27D4EB4Full ^ (middle * 0x165667B19E3779F9ull);
         h ^= h >> 29;
-        return static_cast<std::uint32_t>(h * 0xBF58476D1CE4E5B9ull >> 32);
+        k.hash = static_cast<std::uint32_t>(h * 0xBF58476D1CE4E5B9ull >> 32);
+        return k;
     }
     // The value that words of these meanings add up to.
     class Sum {
@@ -83,7 +91,17 @@ class WordGuess {
     // A word not known as a whole, cut at a step written inside it ("neununddreißigtausendvier"):
     // the words before and after it looked up and added to the sum.
     bool addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth = 0) const;
-    const WordMeaning* find(const char16_t* w, std::size_t n) const;
+    const WordMeaning* find(const char16_t* w, std::size_t n) const {
+        if (n == 0 || n > 0xFFFF || slots_.empty()) return nullptr;
+        const Key key = keyOf(w, n);
+        for (std::uint32_t i = key.hash & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.length == 0) return nullptr;
+            if (s.length == n && s.head == key.head && s.tail == key.tail &&
+                (n <= 8 || std::memcmp(pool_.data() + s.begin + 4, w + 4, (n - 8) * sizeof(char16_t)) == 0))
+                return &s.meaning;
+        }
+    }
     const WordMeaning* find(std::u16string_view w) const { return w.empty() ? nullptr : find(w.data(), w.size()); }
     void add(std::u16string_view word, WordMeaning meaning);  // the first meaning learnt stays
     void words(std::u16string_view text, std::vector<std::u16string_view>& out) const;
@@ -94,7 +112,6 @@ class WordGuess {
     std::uint32_t mask_ = 0;
     std::size_t used_ = 0;
     std::u16string pool_;
-    std::vector<WordMeaning> meanings_;
     // The steps that the languages which write a number in one word ("tausend", "mila", "tuhatta")
     // put inside their words, as they end the words of a few counts of them.
     std::vector<std::pair<std::u16string, WordMeaning>> glued_;
