@@ -19,6 +19,9 @@
 #include "data/codes.h"
 #include "data/language_source.h"
 #include "engine/engine.h"
+#include "engine/integer_request.h"
+#include "reader/amount_reader.h"
+#include "reader/word_reader.h"
 #include "velquorant/version.h"
 
 namespace vq::cli {
@@ -136,8 +139,38 @@ class NoteTally {
 
 enum class Source { Arguments, Lines, Find };
 
+// What is done with each input: numbers spelled, words read back, or "number<TAB>words" checked.
+enum class Mode { Spell, Read, Check };
+
+// The 1-based character (code point) of a text at a UTF-16 offset: where an editor puts it.
+std::size_t characterNumber(std::u16string_view text, std::size_t offset) {
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        if (!(text[i] >= 0xDC00 && text[i] <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF)) ++n;
+    return n;
+}
+
+// The blank-delimited word of a text at an offset (the next one when the offset is on a blank).
+std::u16string_view wordAround(std::u16string_view text, std::size_t offset) {
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000';
+    };
+    std::size_t b = offset < text.size() ? offset : text.size();
+    while (b < text.size() && blank(text[b])) ++b;
+    if (b == text.size()) return {};  // past the last word
+    std::size_t e = b;
+    while (b > 0 && !blank(text[b - 1])) --b;
+    while (e < text.size() && !blank(text[e])) ++e;
+    return text.substr(b, e - b);
+}
+
+void appendAscii(std::u16string& out, std::string_view ascii) {
+    for (char c : ascii) out += static_cast<char16_t>(c);
+}
+
 struct Plan {
     Session session;
+    Mode mode = Mode::Spell;
     bool amounts = false;
     bool wordsOnly = false;
     Format format = Format::Text;
@@ -200,12 +233,21 @@ class Translator {
         }
         swapped_ = {s_.userDecimalSeparator, s_.userThousandSeparator};
         maxDecimals_ = plan.amounts ? (s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
-        if (plan.header) writeHeader(out_, plan.format, plan.eol);
+        if (plan.header) {
+            if (plan.mode == Mode::Read)
+                writeFieldNames(out_, plan.format, {"input", "number", "value", "note"}, plan.eol);
+            else if (plan.mode == Mode::Check)
+                writeFieldNames(out_, plan.format, {"input", "result", "says", "needs", "at", "note"}, plan.eol);
+            else
+                writeHeader(out_, plan.format, plan.eol);
+        }
     }
 
     // One line of input or one argument, as typed.
     void input(std::string_view bytes) {
         ++inputs_;
+        if (plan_.mode == Mode::Read) return readBack(bytes);
+        if (plan_.mode == Mode::Check) return check(bytes);
         if (plainLayout_ != PlainLayout::None && plainInput(bytes)) return;
         assignFromUtf8(text_, bytes);
         const std::u16string_view t = trimmed(text_);
@@ -231,7 +273,171 @@ class Translator {
     std::size_t noted() const { return noted_; }
     const NoteTally& statusNotes() const { return statusNotes_; }
 
+    // One line of words (--read): the number they name, or where they stop making sense.
+    void readBack(std::string_view bytes) {
+        assignFromUtf8(text_, bytes);
+        if (trimmed(text_).empty()) return blank(text_);
+        number_.clear(), plain_.clear(), note_.clear();
+        const Reading r = readText(text_);
+        if (r.ok)
+            formatReading(r, number_, plain_);
+        else
+            cannotRead(text_, r, u"cannot read: ", note_);
+        if (!r.ok) ++noted_;
+        if (plan_.format == Format::Text || plan_.format == Format::Plain) {
+            writeEscaped(out_, !r.ok ? std::u16string_view(note_) : plan_.format == Format::Plain ? plain_ : number_);
+            out_.bytes(plan_.eol);
+        } else {
+            writeFields(out_, plan_.format,
+                        {{"input", text_, false}, {"number", number_}, {"value", plain_}, {"note", note_}}, plan_.eol);
+        }
+    }
+
+    // One line "number<TAB>words" (--check): ok, or what the words say against what the number needs.
+    void check(std::string_view bytes) {
+        assignFromUtf8(text_, bytes);
+        if (trimmed(text_).empty()) return blank(text_);
+        note_.clear(), number_.clear(), plain_.clear(), at_.clear();
+        std::u16string_view result = u"ok", needs;
+        const std::u16string_view line = text_;
+        const std::size_t tab = line.find(u'\t');
+        const std::u16string_view typed = trimmed(line.substr(0, tab));
+        if (tab == std::u16string_view::npos) {
+            result = u"cannot read";
+            note_ = u"cannot read: no tab between the number and the words";
+        } else if (typed.empty()) {
+            result = u"cannot read";
+            note_ = u"cannot read: no number before the tab";
+        } else if (const Entry e = entryFor(typed, typed, false, true); e.refused || e.words.empty()) {
+            result = u"cannot read";
+            note_ = u"cannot read the number: ";
+            note_ += e.refused ? e.note : kNotValidIntegerNote;
+        } else {
+            needed_ = e.words;
+            needs = needed_;
+            const std::u16string_view words = line.substr(tab + 1);
+            const std::size_t differs = firstDifference(words, needs, s_.currentLanguage.languageId);
+            if (differs != std::u16string_view::npos) {
+                const Reading r = readText(words);
+                if (r.ok) {
+                    result = u"differs";
+                    formatReading(r, number_, plain_);
+                    appendAscii(at_, std::to_string(characterNumber(words, differs)));
+                    note_ = u"differs at character ";
+                    note_ += at_;
+                    appendWord(note_, words, differs);
+                    note_ += u": the words say ";
+                    note_ += plan_.format == Format::Plain ? plain_ : number_;
+                } else {
+                    result = u"cannot read";
+                    appendAscii(at_, std::to_string(characterNumber(words, r.errorOffset)));
+                    cannotRead(words, r, u"cannot read the words: ", note_);
+                }
+                note_ += u"; ";
+                note_ += typed;
+                note_ += u" needs \"";
+                note_ += needs;
+                note_ += u'"';
+            }
+        }
+        const bool ok = result == u"ok";
+        if (!ok) ++noted_;
+        if (plan_.format == Format::Text || plan_.format == Format::Plain) {
+            writeEscaped(out_, ok ? result : std::u16string_view(note_));
+            out_.bytes(plan_.eol);
+        } else {
+            writeFields(out_, plan_.format,
+                        {{"input", line, false},
+                         {"result", result, false},
+                         {"says", number_},
+                         {"needs", ok ? std::u16string_view{} : needs},
+                         {"at", at_},
+                         {"note", note_}},
+                        plan_.eol);
+        }
+    }
+
   private:
+    // What the reader says of a text: a number (an amount with --country) or where it stopped.
+    struct Reading {
+        bool ok = false;
+        bool negative = false;
+        std::int64_t magnitude = 0;
+        std::int32_t subunits = 0;
+        std::size_t errorOffset = 0;
+        std::u16string errorWord;
+    };
+
+    Reading readText(std::u16string_view words) const {
+        Reading r;
+        if (plan_.amounts) {
+            AmountReading a = readAmountWords(words, s_.currentCountry.countryIndex);
+            r = {a.ok, a.negative, a.units, a.subunits, a.errorOffset, std::move(a.errorWord)};
+        } else {
+            WordReading w = readWords(words, s_.currentLanguage.languageId, s_.currentGender);
+            const bool negative = w.value < 0;
+            r = {w.ok, negative, negative ? -w.value : w.value, 0, w.errorOffset, std::move(w.errorWord)};
+        }
+        return r;
+    }
+
+    // The number read, as the language (the country, for amounts) writes it and as bare digits.
+    void formatReading(const Reading& r, std::u16string& number, std::u16string& plain) const {
+        std::u16string digits;
+        appendAscii(digits, std::to_string(r.magnitude));
+        number = digits;
+        insertThousandSeparators(
+            number, plan_.amounts ? s_.currentCountry.thousandSeparator : s_.currentLanguage.thousandSeparator);
+        plain = digits;
+        if (plan_.amounts) {
+            const int width = s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2;
+            std::string sub = std::to_string(r.subunits);
+            sub.insert(0, static_cast<std::size_t>(width) - std::min<std::size_t>(sub.size(), width), '0');
+            number += s_.currentCountry.decimalSeparator;
+            plain += u'.';
+            appendAscii(number, sub);
+            appendAscii(plain, sub);
+        }
+        if (r.negative) number.insert(0, 1, u'-'), plain.insert(0, 1, u'-');
+    }
+
+    // A word for a note: a very long one (a line of 100,000 letters) cut to its first 40 characters.
+    static void appendQuoted(std::u16string& note, std::u16string_view word) {
+        constexpr std::size_t kMost = 40;
+        std::size_t end = 0;
+        for (std::size_t n = 0; end < word.size() && n < kMost; ++n)
+            end += word[end] >= 0xD800 && word[end] <= 0xDBFF && end + 1 < word.size() ? 2 : 1;
+        note += word.substr(0, end);
+        if (end < word.size()) note += u"\u2026";
+    }
+
+    // "cannot read: "zwei" at character 5", or that the words end too soon.
+    static void cannotRead(std::u16string_view words, const Reading& r, std::u16string_view lead,
+                           std::u16string& note) {
+        note = lead;
+        if (r.errorWord.empty()) {
+            note += u"the words end too soon, at character ";
+            appendAscii(note, std::to_string(characterNumber(words, r.errorOffset)));
+            return;
+        }
+        note += u'"';
+        appendQuoted(note, r.errorWord);
+        note += u"\" at character ";
+        appendAscii(note, std::to_string(characterNumber(words, r.errorOffset)));
+    }
+
+    // " ("thirty-five")", the word at a difference, or " (the words end there)".
+    static void appendWord(std::u16string& note, std::u16string_view words, std::size_t offset) {
+        const std::u16string_view word = wordAround(words, offset);
+        if (word.empty()) {
+            note += u" (the words end there)";
+            return;
+        }
+        note += u" (\"";
+        appendQuoted(note, word);
+        note += u"\")";
+    }
+
     // A line that is only a sign and up to 18 digits, the common input of a number file, is
     // written straight into the output in UTF-8: its words from the UTF-8 copy of the language's
     // words, and in the window's layout and CSV its number regrouped as the language writes it.
@@ -327,16 +533,33 @@ class Translator {
     }
 
     void blank(std::u16string_view input) {
-        if (plan_.format != Format::Text)
-            writeRow(out_, plan_.format, Row{trimmed(input), {}, {}, {}}, plan_.eol);
-        else if (plan_.wordsOnly)
-            out_.bytes(plan_.eol);
-        // The window's layout shows nothing for nothing typed.
+        // Rows of words read or checked keep the line as it came: nothing of it is lost.
+        const std::u16string_view t = plan_.mode == Mode::Spell ? trimmed(input) : input;
+        if (plan_.format == Format::Text || plan_.format == Format::Plain) {
+            // One line out per line in with --words, --read and --check; the window's layout shows
+            // nothing for nothing typed.
+            if (plan_.wordsOnly || plan_.mode != Mode::Spell) out_.bytes(plan_.eol);
+        } else if (plan_.mode == Mode::Read) {
+            writeFields(out_, plan_.format, {{"input", t, false}, {"number", {}}, {"value", {}}, {"note", {}}},
+                        plan_.eol);
+        } else if (plan_.mode == Mode::Check) {
+            writeFields(out_, plan_.format,
+                        {{"input", t, false}, {"result", {}}, {"says", {}}, {"needs", {}}, {"at", {}}, {"note", {}}},
+                        plan_.eol);
+        } else {
+            writeRow(out_, plan_.format, Row{t, {}, {}, {}}, plan_.eol);
+        }
     }
 
-    void translate(std::u16string_view raw, std::u16string_view t, bool found) {
+    // What the speller makes of one number: the number as the language writes it, and the words or
+    // the note that refuses them.
+    struct Entry {
+        std::u16string_view number, words, note;
+        bool refused = false, warned = false;
+    };
+
+    Entry entryFor(std::u16string_view raw, std::u16string_view t, bool found, bool wordsOnly) {
         s_.statusText.clear();
-        std::u16string_view number, second;
         if (swappedReads(t)) {
             // Read with the chosen separators this is another number, or none; with the two
             // swapped it is a number. Which one was meant is the user's to say.
@@ -351,7 +574,7 @@ class Translator {
         } else if (found) {
             entry_.clear();
             appendIntegerEntry(s_, t, entry_);
-        } else if (plan_.wordsOnly) {
+        } else if (wordsOnly) {
             entry_ = t;
             entry_ += u"\r\n";
             scratch_ = raw;
@@ -362,22 +585,31 @@ class Translator {
             translateIntegerInput(s_);
             entry_ = s_.outputText;
         }
+        Entry e;
+        std::u16string_view second;
         const std::size_t cut = entry_.find(u"\r\n");
-        number = std::u16string_view(entry_).substr(0, cut);
+        e.number = std::u16string_view(entry_).substr(0, cut);
         if (cut != std::u16string::npos) second = std::u16string_view(entry_).substr(cut + 2);
         while (!second.empty() && (second.back() == u'\r' || second.back() == u'\n')) second.remove_suffix(1);
         if (const std::size_t more = second.find(u"\r\n"); more != std::u16string_view::npos)
             second = second.substr(0, more);
 
-        const bool refused = !second.empty() && second.front() == u'(';
-        std::u16string_view words = refused ? std::u16string_view{} : second;
-        std::u16string_view note = refused ? undoubled(second) : std::u16string_view{};
+        e.refused = !second.empty() && second.front() == u'(';
+        e.words = e.refused ? std::u16string_view{} : second;
+        e.note = e.refused ? undoubled(second) : std::u16string_view{};
         // The integer part was spelled, but the text read as a fraction or an exponent: a warning
         // beside the words.
-        const bool warned = !refused && s_.statusText == kCheckThousandSeparatorNote;
-        if (warned) note = s_.statusText;
-        if (refused || warned) ++noted_;
+        e.warned = !e.refused && s_.statusText == kCheckThousandSeparatorNote;
+        if (e.warned) e.note = s_.statusText;
         if (!s_.statusText.empty()) statusNotes_.add(s_.statusText, inputs_);
+        return e;
+    }
+
+    void translate(std::u16string_view raw, std::u16string_view t, bool found) {
+        const Entry e = entryFor(raw, t, found, plan_.wordsOnly);
+        const std::u16string_view number = e.number, words = e.words, note = e.note;
+        const bool refused = e.refused;
+        if (refused || e.warned) ++noted_;
 
         if (plan_.format != Format::Text) {
             writeRow(out_, plan_.format, Row{t, number, words, note}, plan_.eol);
@@ -414,6 +646,7 @@ class Translator {
     SeparatorPair swapped_;
     std::size_t maxDecimals_ = 0;
     std::u16string text_, line_, entry_, scratch_, words_, noteScratch_;
+    std::u16string number_, plain_, note_, at_, needed_;  // one line read back or checked
     std::size_t inputs_ = 0, noted_ = 0;
     bool found_ = false;
     NoteTally statusNotes_;
@@ -471,12 +704,24 @@ the input, the number as the language writes it, the words, and the note if any 
 with CR LF, json as JSON Lines with null for no words or no note). Control characters from the
 input are written as \xHH (\u00HH in JSON).
 
+Reading back: with --read each input is the words of a number in the language (and gender), or
+with --country of an amount, as velquorant writes them; letter case, runs of blanks, a hyphen for
+a space (Latin letters), the stress mark U+0301 and NFC/NFD forms do not matter. The number is
+written as the language (the country) writes it, or as bare digits with --format plain; rows hold
+the input, the number, the bare value and the note. Words that do not name a number are answered
+with "cannot read:", the word and its character (counted from 1) where reading stopped.
+With --check each input is "NUMBER<TAB>WORDS" (an amount and its words with --country): the
+answer is "ok", or "differs at character N": the number the words say and the words the number
+needs, or "cannot read" with where and why. Rows hold the input, the result (ok, differs, cannot
+read), the number the words say, the words needed, the character and the note.
+
 Status notes go to standard error once each, at the end, with the count of further inputs.
 
 Exit status:
   0  every input was translated
   1  at least one input got a note (a refusal, or a warning beside its words), or --find found no
-     number; every input is still written
+     number, or with --read or --check words could not be read or differ; every input is still
+     answered
   2  usage error: an unknown option, language, country or gender, a bad separator
   3  reading the input or writing the output failed (a message says why); the output is incomplete)";
 
@@ -487,7 +732,7 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     app.set_version_flag("-V,--version", std::string("velquorant-cli ") + VELQUORANT_VERSION);
     std::string languageText, genderText, thousandText, decimalText, countryText, formatText = "text";
     bool wordsOnly = false, find = false, crlf = false, listLanguagesFlag = false, listCountriesFlag = false,
-         quiet = false, header = false;
+         quiet = false, header = false, readFlag = false, checkFlag = false;
     std::vector<std::string> numbers;
     auto* languageOption = app.add_option("-l,--language", languageText,
                                           "Language: a name as --list-languages shows it (any case), its number "
@@ -504,17 +749,30 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
                                          "it, its number 0-98, an ISO 3166 code (ES, ESP) or, where one country "
                                          "matches, an ISO 4217 code. The country decides the language");
     app.add_flag("-w,--words", wordsOnly, "Only the words, one line per input (text format)");
-    app.add_option("-f,--format", formatText, "Output format: text, tsv, csv or json")
-        ->check(CLI::IsMember({"text", "tsv", "csv", "json"}));
+    app.add_option("-f,--format", formatText,
+                   "Output format: text, tsv, csv or json; with --read or --check also plain (numbers as bare "
+                   "digits)")
+        ->check(CLI::IsMember({"text", "plain", "tsv", "csv", "json"}));
     app.add_flag("--header", header, "Begin tsv and csv output with a row of column names");
     auto* findOption = app.add_flag("-F,--find", find, "Translate every number found in the text on standard input");
+    auto* readOption = app.add_flag("-r,--read", readFlag,
+                                    "Read words back: each input is the words of a number (an amount with "
+                                    "--country); the number is written");
+    auto* checkOption = app.add_flag("-k,--check", checkFlag,
+                                     "Check each input \"NUMBER<TAB>WORDS\" (an amount with --country): ok, or "
+                                     "where the words differ, what they say and the words the number needs");
+    readOption->excludes(checkOption);
+    readOption->excludes(findOption);
+    checkOption->excludes(findOption);
     app.add_flag("-q,--quiet", quiet, "Write no status notes to standard error");
     app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
     app.add_flag("--list-languages", listLanguagesFlag, "List the languages: number, BCP 47 tag, name");
     app.add_flag("--list-countries", listCountriesFlag,
                  "List the countries: number, ISO 3166 alpha-2 and alpha-3, ISO 4217 code, name");
     auto* numbersOption = app.add_option(
-        "NUMBER", numbers, "Numbers to translate; without any, one number per line is read from standard input");
+        "NUMBER", numbers,
+        "Numbers to translate (words with --read, lines with --check); without any, one per line is read from "
+        "standard input");
     findOption->excludes(numbersOption);
     app.footer(kFooter);
 
@@ -544,11 +802,17 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     plan.quiet = quiet;
     plan.header = header;
     plan.eol = eol;
-    plan.format = formatText == "tsv"    ? Format::Tsv
-                  : formatText == "csv"  ? Format::Csv
-                  : formatText == "json" ? Format::Json
-                                         : Format::Text;
+    plan.format = formatText == "tsv"     ? Format::Tsv
+                  : formatText == "csv"   ? Format::Csv
+                  : formatText == "json"  ? Format::Json
+                  : formatText == "plain" ? Format::Plain
+                                          : Format::Text;
+    plan.mode = readFlag ? Mode::Read : checkFlag ? Mode::Check : Mode::Spell;
     plan.source = find ? Source::Find : numbers.empty() ? Source::Lines : Source::Arguments;
+    if (plan.format == Format::Plain && plan.mode == Mode::Spell)
+        return usage(err, "--format plain goes with --read or --check");
+    if (wordsOnly && plan.mode != Mode::Spell)
+        return usage(err, "--words does not go with --read or --check: they write one line per input already");
     if (wordsOnly && plan.format != Format::Text)
         return usage(err, "--words is a layout of the text format; tsv, csv and json always hold the words");
     if (header && plan.format != Format::Tsv && plan.format != Format::Csv)
@@ -631,9 +895,12 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     std::string notes;
     if (!plan.quiet) {
         translator.statusNotes().write(notes, plan.source == Source::Lines ? "line" : "number");
+        const std::string_view what = plan.mode == Mode::Read    ? " inputs cannot be read\n"
+                                      : plan.mode == Mode::Check ? " inputs differ or cannot be read\n"
+                                                                 : " inputs got a note\n";
         if (translator.noted() > 0)
             notes += kProgram + NoteTally::grouped(translator.noted()) + " of " +
-                     NoteTally::grouped(translator.inputs()) + " inputs got a note\n";
+                     NoteTally::grouped(translator.inputs()) + std::string(what);
     }
     if (plan.source == Source::Find && !translator.found() && readError == 0) {
         if (!plan.quiet) notes += std::string(kProgram) + "the text does not contain numbers.\n";
