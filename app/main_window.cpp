@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <cstdio>
 #include <exception>
 
 #include "app/about_dialog.h"
@@ -755,10 +756,18 @@ void MainWindow::loadSettings() {
     session.currentCountry = vq::buildCountry(countryList->currentIndex());
     session.currentGender = static_cast<vq::Gender>(genderList->currentIndex());
     currencySymbolLabel->setText(qs(session.currentCountry.symbol.view()));
+
+    if (settingsFile_.notKept()) {
+        const QString note = QStringLiteral("The settings are not kept: %1 is not a regular file")
+                                 .arg(QDir::toNativeSeparators(settingsPath_));
+        std::fprintf(stderr, "velquorant: %s\n", note.toLocal8Bit().constData());
+        setStatus(note);
+    }
 }
 
 void MainWindow::saveSettings() {
     SettingsFile& f = settingsFile_;
+    if (f.notKept()) return;  // said at start
     const QFont font = outputArea->font();
     const bool written = f.writeString("Velquorant", "Copyryght", QString::fromLatin1(kNoticeText)) &&
                          f.writeInteger("Combos", "Lang", languageList->currentIndex()) &&
@@ -771,6 +780,7 @@ void MainWindow::saveSettings() {
                          f.writeInteger("font", "color", fontColor_) && f.writeInteger("font", "charset", 0) &&
                          f.writeInteger("bkgrnd", "color", backgroundColor_);
     if (!written)
-        QMessageBox::warning(this, QStringLiteral("Velquorant"),
-                             QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(settingsPath_)));
+        QMessageBox::warning(
+            this, QStringLiteral("Velquorant"),
+            QStringLiteral("Unable to write to %1:\n%2").arg(QDir::toNativeSeparators(settingsPath_), f.writeError()));
 }

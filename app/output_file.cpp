@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "app/save_file.h"
+
 bool isRtfFileName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -69,11 +71,10 @@ QByteArray plainTextDocument(const QString& text) {
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    const QString reason = writeAll(file, bytes.constData(), bytes.size());
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         return reason;
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return commitSaveFile(file);
 }
