@@ -1,9 +1,20 @@
 // Saving under hostile conditions: a full disk, a settings path that is not a regular file. Every
 // save either completes or says it failed and leaves the previous file exactly as it was.
 
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStatusBar>
+#include <cstring>
 
 #include "gui_fixture.h"
 
@@ -13,6 +24,28 @@ QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
+
+mode_t fileType(const QString& path, bool followLinks) {
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(path);
+    const int result = followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
+    return result == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+// The program itself, on a settings folder of its own, run offscreen.
+struct Program {
+    QTemporaryDir home;
+    QProcess process;
+
+    QString settingsPath() const { return home.filePath(QStringLiteral("velquorant/velquorant.INI")); }
+    void start() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VELQUORANT_APP_PATH), {});
+    }
+};
 
 const QByteArray kEarlier = "earlier content, kept byte for byte\r\n";
 
@@ -72,6 +105,119 @@ class SafeSavingTest : public QObject {
         QVERIFY2(answer.texts[0].contains(QStringLiteral("No space left on device")), qPrintable(answer.texts[0]));
         w.reset();
         QCOMPARE(fileBytes(path), earlier);
+    }
+
+    // Not a regular file: not read (a FIFO would block start-up), not replaced (a link to a device
+    // would have the device replaced by a file), and the window says so once.
+    void settingsPathThatIsNotAFile_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"fifo", "link to fifo", "socket", "link to device"}) QTest::newRow(kind) << kind;
+    }
+    void settingsPathThatIsNotAFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QByteArray targetName = QFile::encodeName(target);
+        mode_t type = 0;
+        if (kind.endsWith(QStringLiteral("fifo"))) {
+            QCOMPARE(::mkfifo(targetName.constData(), 0600), 0);
+            type = S_IFIFO;
+        } else if (kind == QStringLiteral("socket")) {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(targetName.size()) < sizeof address.sun_path);
+            std::strcpy(address.sun_path, targetName.constData());
+            QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(s);
+            type = S_IFSOCK;
+        } else {
+            // A device of our own (the numbers of /dev/null), so that a fault cannot hit a real one.
+            if (::mknod(targetName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("cannot make a device node here (needs root)");
+            type = S_IFCHR;
+        }
+        QString path = target;
+        if (kind.startsWith(QStringLiteral("link"))) {
+            path = dir.filePath(QStringLiteral("velquorant.INI"));
+            QVERIFY(QFile::link(target, path));
+        }
+        // Should the FIFO be opened for reading, this writer lets the open return after a while,
+        // and what it writes would show in the window.
+        QProcess writer;
+        if (type == S_IFIFO)
+            writer.start(
+                QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("sleep 2; printf '[Combos]\\nLang=3\\n' > '%1'").arg(target)});
+
+        auto w = std::make_unique<MainWindow>(path);
+        QCOMPARE(w->languageList->currentIndex(), 5);  // the default
+        QCOMPARE(w->statusText(), QStringLiteral("The settings are not kept: %1 is not a regular file").arg(path));
+        {
+            gui::ModalAnswerer answer;
+            w->close();
+            w.reset();
+            QCOMPARE(answer.texts, QStringList());
+        }
+        QCOMPARE(fileType(target, false), type);
+        if (path != target) QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), path != target ? 2 : 1);
+        writer.kill();
+        writer.waitForFinished();
+    }
+
+    // A link to a regular file: the file behind it is read and replaced, the link stays.
+    void settingsThroughALink() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("real.INI"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[Combos]\nLang=3\n") > 0);
+        f.close();
+        const QString link = dir.filePath(QStringLiteral("velquorant.INI"));
+        QVERIFY(QFile::link(target, link));
+        auto w = std::make_unique<MainWindow>(link);
+        QCOMPARE(w->languageList->currentIndex(), 3);
+        QVERIFY(w->statusText().isEmpty());
+        w->languageList->setCurrentIndex(4);
+        w->close();
+        w.reset();
+        QCOMPARE(fileType(link, false), mode_t(S_IFLNK));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QVERIFY2(fileBytes(target).contains("Lang=4\n"), fileBytes(target).constData());
+    }
+
+    // A FIFO as the settings file does not hold start-up, and a signal closes the window cleanly.
+    void fifoSettingsDoNotHoldStartUp() {
+        Program program;
+        QVERIFY(QDir().mkpath(program.home.filePath(QStringLiteral("velquorant"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(program.settingsPath()).constData(), 0600), 0);
+        program.start();
+        QVERIFY(program.process.waitForStarted());
+        QTest::qWait(1500);
+        ::kill(static_cast<pid_t>(program.process.processId()), SIGTERM);
+        QVERIFY(program.process.waitForFinished(10000));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        QVERIFY(program.process.readAllStandardError().contains("The settings are not kept: "));
+        QCOMPARE(fileType(program.settingsPath(), false), mode_t(S_IFIFO));
+    }
+
+    // A signal while start-up waits for the user (the stored separators clash: a message box) closes
+    // the box and the window, and the settings are written.
+    void signalDuringStartUpMessageBox() {
+        Program program;
+        QVERIFY(QDir().mkpath(program.home.filePath(QStringLiteral("velquorant"))));
+        QFile f(program.settingsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[separators]\nthousand='\ndecimal='\n") > 0);
+        f.close();
+        program.start();
+        QVERIFY(program.process.waitForStarted());
+        QTest::qWait(1500);  // the box is up
+        ::kill(static_cast<pid_t>(program.process.processId()), SIGTERM);
+        QVERIFY(program.process.waitForFinished(10000));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        QVERIFY(fileBytes(program.settingsPath()).contains("[bkgrnd]"));
     }
 };
 
