@@ -79,13 +79,20 @@ std::int64_t SettingsFile::readInteger(std::string_view section, std::string_vie
     return ini_.readInteger(section, key, static_cast<std::int32_t>(defaultValue));
 }
 
+// The file holds only the settings the program writes: whatever else was in it (sections of
+// other programs, empty sections, comments) is not carried over. Carried over, a file just under
+// the read limit could come back over it (a "[name" line is written as "[name]" and a blank line)
+// and the next start would lose every setting.
 bool SettingsFile::writeString(std::string_view section, std::string_view key, const QString& value) {
-    ini_.writeString(section, key, value.toStdString());
+    const std::string bytes = value.toStdString();
+    ini_.writeString(section, key, bytes);
+    written_.writeString(section, key, bytes);
     return flush();
 }
 
 bool SettingsFile::writeInteger(std::string_view section, std::string_view key, std::int64_t value) {
     ini_.writeInteger(section, key, static_cast<std::int32_t>(value));
+    written_.writeInteger(section, key, static_cast<std::int32_t>(value));
     return flush();
 }
 
@@ -99,7 +106,7 @@ bool SettingsFile::flush() {
         writeError_ = file.errorString();
         return false;
     }
-    const std::string bytes = ini_.serialize();
+    const std::string bytes = written_.serialize();
     writeError_ = writeAll(file, bytes.data(), static_cast<qint64>(bytes.size()));
     if (!writeError_.isEmpty()) {
         file.cancelWriting();

@@ -38,7 +38,8 @@ class SettingsFile {
     bool flush();
 
     QString path_;
-    vq::IniFile ini_;
+    vq::IniFile ini_;      // what was read, with the writes since
+    vq::IniFile written_;  // only what the program wrote: what the file on disk holds after a write
     bool exists_ = false;
     bool notKept_ = false;
     QString writeError_;

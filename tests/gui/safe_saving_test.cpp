@@ -107,6 +107,30 @@ class SafeSavingTest : public QObject {
         QCOMPARE(fileBytes(path), earlier);
     }
 
+    // A settings file just under the read limit, full of what is not the program's (sections without
+    // "]", empty sections, other programs' keys): what the program writes reads back at the next start.
+    void settingsFileThatGrewStaysReadable() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velquorant.INI"));
+        QByteArray bytes = "[Combos]\nLang=3\n";
+        for (int i = 0; bytes.size() < 1000000 - 40; ++i)
+            bytes += "[s" + QByteArray::number(i) + "\n" + (i % 2 ? "k=v\n" : "");
+        QVERIFY(bytes.size() <= 1 << 20);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        for (int start = 0; start < 3; ++start) {
+            auto w = std::make_unique<MainWindow>(path);
+            QCOMPARE(w->languageList->currentIndex(), 3 + start);
+            w->languageList->setCurrentIndex(4 + start);
+            gui::ModalAnswerer answer;
+            w->close();
+            w.reset();
+            QCOMPARE(answer.texts, QStringList());
+            QVERIFY2(QFileInfo(path).size() < 4096, qPrintable(QString::number(QFileInfo(path).size())));
+        }
+    }
+
     // Not a regular file: not read (a FIFO would block start-up), not replaced (a link to a device
     // would have the device replaced by a file), and the window says so once.
     void settingsPathThatIsNotAFile_data() {
