@@ -34,6 +34,7 @@
 #include <QUrl>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app/about_dialog.h"
 #include "app/generate_dialog.h"
@@ -59,6 +60,9 @@ constexpr int kStatusBarHeight = 19;
 
 constexpr int kDefaultLanguage = 5;  // English (US)
 constexpr int kDefaultGender = 2;    // Neuter
+
+// Clipboard texts from this length on show a progress dialog with Cancel.
+constexpr std::size_t kLongClipboardText = 1 << 20;
 
 const char* const kNoticeText = "Velquorant (c) The Velquorant developers. All rights reserved.";
 
@@ -549,12 +553,38 @@ void MainWindow::translateClipboard() {
     std::optional<std::u16string> text;
     if (mime && mime->hasText()) text = u16(mime->text());
     const std::u16string thousand = u16(thousandSeparatorField->text()), decimal = u16(decimalSeparatorField->text());
+
+    // A long text shows its progress and can be cancelled; a close asked for meanwhile (File > Close,
+    // a termination signal) stops it between two pieces and closes the window afterwards.
+    std::optional<QProgressDialog> progress;
+    if (text && text->size() >= kLongClipboardText) {
+        progress.emplace(QStringLiteral("Translating the clipboard..."), QStringLiteral("Cancel"), 0, 1000, this);
+        progress->setWindowTitle(QStringLiteral("Velquorant"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(500);
+        progress->setValue(0);
+        QApplication::setOverrideCursor(Qt::BusyCursor);  // Cancel stays clickable
+    }
+    const vq::ListProgress keepGoing = [&](std::size_t done, std::size_t total) {
+        if (progress) {
+            progress->setValue(static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 1000));
+            if (clipboardProgressUpdated) clipboardProgressUpdated(*progress);
+        }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // a signal's close request
+        return !closePending_ && !(progress && progress->wasCanceled());
+    };
     const vq::WindowUpdate update = vq::translateClipboardText(
         session, currentTab(), countryList->currentIndex(),
-        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal});
+        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal}, keepGoing);
+    text.reset();
+    if (progress) {
+        progress.reset();
+        QApplication::restoreOverrideCursor();
+    }
     showUpdate(update);
     QApplication::restoreOverrideCursor();
     clipboardBusy_ = false;
+    if (closePending_) close();
 }
 
 void MainWindow::enableEditItems(QAction* undo, QAction* cut, QAction* copy, QAction* paste, QAction* del) {
@@ -697,6 +727,12 @@ void MainWindow::generateSeries() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (clipboardBusy_) {
+        // The clipboard command stops at its next piece and closes the window then.
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
     saveSettingsOnce();
     event->accept();
 }

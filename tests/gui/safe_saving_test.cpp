@@ -8,11 +8,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <cstring>
 
@@ -129,6 +133,50 @@ class SafeSavingTest : public QObject {
             QCOMPARE(answer.texts, QStringList());
             QVERIFY2(QFileInfo(path).size() < 4096, qPrintable(QString::number(QFileInfo(path).size())));
         }
+    }
+
+    // A long clipboard load shows its progress: Cancel keeps the output area as it was, and a close
+    // asked for meanwhile stops the load and then closes the window, settings written.
+    void longClipboardLoadStops() {
+        QString text;
+        for (int i = 0; i < 200000; ++i) text += QStringLiteral("12345\n");
+        QApplication::clipboard()->setText(text);
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("velquorant.INI"));
+        auto w = std::make_unique<MainWindow>(settings);
+        w->show();
+        w->outputArea->setPlainText(QStringLiteral("earlier"));
+        w->numberInput->setText(QStringLiteral("7"));
+        int updates = 0;
+        w->clipboardProgressUpdated = [&](QProgressDialog& progress) {
+            if (++updates == 2) progress.cancel();
+        };
+        w->loadClipboardButton->click();
+        QCOMPARE(updates, 2);
+        QCOMPARE(gui::memoText(*w), QStringLiteral("earlier"));
+        QCOMPARE(w->numberInput->text(), QStringLiteral("7"));
+        QVERIFY(w->statusText().isEmpty());
+
+        updates = 0;
+        w->clipboardProgressUpdated = [&](QProgressDialog&) {
+            if (++updates == 1) w->close();
+            QVERIFY(w->isVisible());  // not while the load runs
+        };
+        w->loadClipboardButton->click();
+        QCOMPARE(updates, 1);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(gui::memoText(*w), QStringLiteral("earlier"));
+        QVERIFY(fileBytes(settings).contains("[bkgrnd]"));
+
+        // Left alone, the load completes.
+        auto again = std::make_unique<MainWindow>(dir.filePath(QStringLiteral("other.INI")));
+        updates = 0;
+        again->clipboardProgressUpdated = [&](QProgressDialog&) { ++updates; };
+        again->loadClipboardButton->click();
+        QVERIFY(updates >= 4);
+        const QString output = gui::memoText(*again);
+        QVERIFY(output.startsWith(QStringLiteral("12,345\ntwelve thousand three hundred forty-five\n\n")));
+        QCOMPARE(output.count(QStringLiteral("\n\n")), 200000);
     }
 
     // Not a regular file: not read (a FIFO would block start-up), not replaced (a link to a device
