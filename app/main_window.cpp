@@ -636,11 +636,17 @@ void MainWindow::chooseOutputBackground() {
 void MainWindow::closeWindow() { close(); }
 
 QString MainWindow::saveOutput(const QString& path) {
-    const QString text = outputArea->toPlainText();
+    QString text = documentText(*outputArea->document());
+    // A surrogate without its other half (nothing else can be stored wrongly) becomes U+FFFD, and
+    // the status line says how many.
+    const qsizetype replaced = replaceLoneSurrogates(text);
     const QByteArray bytes = isRtfFileName(path)
                                  ? rtfDocument(text, outputArea->font(), outputArea->palette().color(QPalette::Text))
                                  : plainTextDocument(text);
-    return writeWholeFile(path, bytes);
+    const QString failure = writeWholeFile(path, bytes);
+    if (failure.isEmpty() && replaced > 0)
+        setStatus(QStringLiteral("%1 character(s) that cannot be saved were written as U+FFFD").arg(replaced));
+    return failure;
 }
 
 void MainWindow::saveOutputAs() {
@@ -779,9 +785,13 @@ void MainWindow::loadSettings() {
     setOutputFont(font, static_cast<std::int32_t>(color));
 
     // The stored separators go through the fields' handlers, which settle a clash as for a user.
-    thousandSeparatorField->setText(settingsFile_.readString("separators", "thousand", thousand).left(1));
+    // A stored separator is one UTF-16 unit; the first half of a pair is not one.
+    auto firstUnit = [](const QString& stored) {
+        return stored.isEmpty() || stored[0].isSurrogate() ? QString() : stored.left(1);
+    };
+    thousandSeparatorField->setText(firstUnit(settingsFile_.readString("separators", "thousand", thousand)));
     if (thousandSeparatorField->text().isEmpty()) thousandSeparatorField->setText(thousand);
-    decimalSeparatorField->setText(settingsFile_.readString("separators", "decimal", decimal).left(1));
+    decimalSeparatorField->setText(firstUnit(settingsFile_.readString("separators", "decimal", decimal)));
     if (decimalSeparatorField->text().isEmpty()) decimalSeparatorField->setText(decimal);
     spaceHintLabel->setVisible(vq::showsSpaceHint(u16(thousandSeparatorField->text())));
 

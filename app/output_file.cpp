@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextDocument>
 
 #include "app/save_file.h"
 
@@ -59,6 +60,26 @@ QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& col
     }
     out += "}\n";
     return out;
+}
+
+QString documentText(const QTextDocument& document) {
+    QString text = document.toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    return text;
+}
+
+qsizetype replaceLoneSurrogates(QString& text) {
+    qsizetype replaced = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar(QChar::ReplacementCharacter);
+            ++replaced;
+        }
+    }
+    return replaced;
 }
 
 QByteArray plainTextDocument(const QString& text) {

@@ -179,6 +179,37 @@ class SafeSavingTest : public QObject {
         QCOMPARE(output.count(QStringLiteral("\n\n")), 200000);
     }
 
+    // Saved text holds the output area's characters: U+00A0 and U+2028 as themselves; a lone
+    // surrogate (which no encoding carries) as U+FFFD, counted on the status line.
+    void savingKeepsCharacters() {
+        QTemporaryDir dir;
+        MainWindow w(dir.filePath(QStringLiteral("settings.INI")));
+        const QString text = QStringLiteral("a\u00A0b\u2028c\nd \U0001F600 ") + QChar(0xD83D) + QStringLiteral("e");
+        w.outputArea->setPlainText(text);
+        const QString txt = dir.filePath(QStringLiteral("out.txt"));
+        QCOMPARE(w.saveOutput(txt), QString());
+        QCOMPARE(fileBytes(txt),
+                 QByteArray("\xEF\xBB\xBF") + QStringLiteral("a\u00A0b\u2028c\r\nd \U0001F600 \uFFFDe").toUtf8());
+        QCOMPARE(w.statusText(), QStringLiteral("1 character(s) that cannot be saved were written as U+FFFD"));
+        const QString rtf = dir.filePath(QStringLiteral("out.rtf"));
+        QCOMPARE(w.saveOutput(rtf), QString());
+        const QByteArray bytes = fileBytes(rtf);
+        QVERIFY2(bytes.contains("a\\u160?b\\u8232?c\\par\nd \\u-10179?\\u-8704? \\u-3?e}"), bytes.constData());
+    }
+
+    // A separator stored as a character outside the BMP is not cut in half: the field keeps its own.
+    void storedSeparatorIsNeverHalfAPair() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velquorant.INI"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[separators]\nthousand=\xF0\x9F\x98\x80\n") > 0);
+        f.close();
+        MainWindow w(path);
+        QVERIFY(!w.thousandSeparatorField->text().isEmpty());
+        QVERIFY(!w.thousandSeparatorField->text()[0].isSurrogate());
+        QVERIFY(!QChar(w.state().userThousandSeparator).isSurrogate());
+    }
+
     // Not a regular file: not read (a FIFO would block start-up), not replaced (a link to a device
     // would have the device replaced by a file), and the window says so once.
     void settingsPathThatIsNotAFile_data() {
