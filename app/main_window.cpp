@@ -502,6 +502,16 @@ void MainWindow::separatorFieldChanged(vq::SeparatorField field) {
     const Guard myGuard = thousand ? Guard::ThousandField : Guard::DecimalField;
     if (guard_ == myGuard) return;
     guard_ = myGuard;
+    // A line break cannot be stored in the settings file, and half a surrogate pair is no character:
+    // such a separator is refused, the field goes back to the one in force, and the status line says why.
+    if (const QString typed = mine->text();
+        !typed.isEmpty() && (typed[0] == u'\n' || typed[0] == u'\r' || typed[0].isSurrogate())) {
+        const char16_t current = thousand ? session.userThousandSeparator : session.userDecimalSeparator;
+        mine->setText(QString(QChar(current)));
+        setStatus(QStringLiteral("Not kept: a separator cannot be a line break or half a character pair"));
+        guard_ = Guard::None;
+        return;
+    }
     const vq::SeparatorChange change = vq::applySeparatorField(session, field, u16(mine->text()));
     spaceHintLabel->setVisible(vq::showsSpaceHint(u16(thousandSeparatorField->text())));
     if (change.clash) {

@@ -210,6 +210,23 @@ class SafeSavingTest : public QObject {
         QVERIFY(!QChar(w.state().userThousandSeparator).isSurrogate());
     }
 
+    // A separator that the settings file cannot store is refused in the field, with a note.
+    void unstorableSeparatorIsRefused() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velquorant.INI"));
+        auto w = std::make_unique<MainWindow>(path);
+        w->thousandSeparatorField->setText(QStringLiteral("'"));
+        for (const QString& typed : {QStringLiteral("\n"), QStringLiteral("\r\n"), QString(QChar(0xD83D))}) {
+            w->thousandSeparatorField->setText(typed);
+            QCOMPARE(w->thousandSeparatorField->text(), QStringLiteral("'"));
+            QCOMPARE(w->state().userThousandSeparator, u'\'');
+            QVERIFY(w->statusText().startsWith(QStringLiteral("Not kept: ")));
+        }
+        w->close();
+        w.reset();
+        QVERIFY2(fileBytes(path).contains("thousand='\n"), fileBytes(path).constData());
+    }
+
     // Not a regular file: not read (a FIFO would block start-up), not replaced (a link to a device
     // would have the device replaced by a file), and the window says so once.
     void settingsPathThatIsNotAFile_data() {
