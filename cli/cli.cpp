@@ -20,6 +20,7 @@
 #include "data/language_source.h"
 #include "engine/engine.h"
 #include "engine/integer_request.h"
+#include "engine/separator_fit.h"
 #include "reader/amount_reader.h"
 #include "reader/word_reader.h"
 #include "velquorant/version.h"
@@ -69,31 +70,6 @@ std::u16string_view trimmed(std::u16string_view t) {
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// Whether the text is a number written with these separators and nothing else: a sign, digits
-// whose thousand separators each stand before a whole group of three, then at most maxDecimals
-// digits after the decimal separator.
-bool fitsSeparators(std::u16string_view t, char16_t thousand, char16_t decimal, std::size_t maxDecimals) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
-    std::size_t group = 0, groups = 0;
-    for (; i < t.size() && t[i] != decimal; ++i) {
-        if (isDigit(t[i])) {
-            ++group;
-        } else if (t[i] == thousand) {
-            if (group == 0 || (groups > 0 && group != 3) || (groups == 0 && group > 3)) return false;
-            ++groups, group = 0;
-        } else {
-            return false;
-        }
-    }
-    if (group == 0 || (groups > 0 && group != 3)) return false;
-    if (i == t.size()) return true;
-    const std::size_t decimals = t.size() - i - 1;
-    for (++i; i < t.size(); ++i)
-        if (!isDigit(t[i])) return false;
-    return decimals <= maxDecimals;
-}
 
 // The status notes of a run, each written once at the end with the number of further inputs
 // that got it.
