@@ -188,7 +188,8 @@ TEST(NumberFileSize, ListsCountEveryByteAndRandomSeriesTheExpectedOnes) {
         SCOPED_TRACE(std::to_string(p.from) + ".." + std::to_string(p.to) + " by " + std::to_string(p.stepOrCount));
         EXPECT_EQ(numberFileSize(p, List), actualBytes(p));
     }
-    // 2^63 - 1 .. -2^63 by 2^31 - 1: 8.6 billion numbers, checked by their bands' sizes instead.
+    // -2^63 .. 2^63 - 1 by 2^31 - 1: 8.6 billion numbers, too many to write out. Nearly all have 19
+    // or 20 characters, so their lines take between 20 and 22 bytes each.
     EXPECT_EQ(generatedCount({kMin, kMax, 2'147'483'647}, List), 8'589'934'597u);
     EXPECT_GT(numberFileSize({kMin, kMax, 2'147'483'647}, List), 8'589'934'597.0 * 20);
     EXPECT_LT(numberFileSize({kMin, kMax, 2'147'483'647}, List), 8'589'934'597.0 * 22);
