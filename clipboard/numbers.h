@@ -70,7 +70,7 @@ void findNumbersInLine(const Session& s, std::u16string_view line, OnToken&& onT
     // of a token are the gap before the next word, not a separator.
     const bool spaceSeparator = isSpaceSeparator(s.userThousandSeparator);
     std::size_t start = 0, length = 0;
-    auto emit = [&] {
+    auto giveToken = [&] {
         if (spaceSeparator)
             while (isSpaceSeparator(line[start + length - 1])) --length;  // the token starts with a digit
         onToken(line.substr(start, length));
@@ -83,10 +83,10 @@ void findNumbersInLine(const Session& s, std::u16string_view line, OnToken&& onT
             if (length == 0) start = i;
             ++length;
         } else if (length != 0) {
-            emit();
+            giveToken();
         }
     }
-    if (length != 0) emit();
+    if (length != 0) giveToken();
 }
 
 template <typename OnLine>
