@@ -82,7 +82,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     okButton = new QPushButton(tr("&Ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setMinimumSize(px(77), px(24));
+    okButton->setMinimumSize(QSize(px(77), px(24)).expandedTo(okButton->minimumSizeHint()));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -112,7 +112,8 @@ GenerateDialog::GenerateDialog(QWidget* parent) : QDialog(parent), scale_(deskto
     okButton->setDefault(true);
     cancelButton = new QPushButton(tr("&Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    for (QPushButton* b : {okButton, cancelButton}) b->setMinimumSize(px(75), px(25));
+    for (QPushButton* b : {okButton, cancelButton})
+        b->setMinimumSize(QSize(px(75), px(25)).expandedTo(b->minimumSizeHint()));
 
     // The label column is as wide as the longest caption of either mode, so that switching modes
     // moves nothing; the mode buttons stand above the fields and the buttons.

@@ -195,8 +195,9 @@ void MainWindow::createControls() {
 
     tabs = new QTabWidget(client);
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->setFont(arial(px(12)));
-    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; color: navy; }").arg(px(90) - 12));
+    // The tabs' own look; the pages keep the window's font, as the controls on them do.
+    tabs->tabBar()->setFont(arial(px(12)));
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; color: navy; }").arg(px(90) - 12));
     tabs->tabBar()->setExpanding(false);
     clientLayout->addWidget(tabs, 1);
     integersTab = new QWidget;
@@ -261,7 +262,6 @@ void MainWindow::createControls() {
     translateButton->setObjectName(QStringLiteral("translateButton"));
     translateButton->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     translateButton->setLayoutDirection(Qt::RightToLeft);  // the picture right of the caption
-    translateButton->setMinimumSize(px(91), px(27));
     translateButton->setDefault(true);
     connect(translateButton, &QPushButton::clicked, this, [this] { guarded([this] { translateInput(); }); });
 
@@ -270,7 +270,6 @@ void MainWindow::createControls() {
     loadClipboardButton->setIcon(
         QIcon::fromTheme(QStringLiteral("edit-paste"), style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     loadClipboardButton->setFont(arial(px(11)));
-    loadClipboardButton->setMinimumSize(px(91), px(27));
     connect(loadClipboardButton, &QPushButton::clicked, this, [this] { guarded([this] { translateClipboard(); }); });
 
     outputFrame = new QFrame;
@@ -509,6 +508,11 @@ void MainWindow::retranslateUi() {
     loadClipboardButton->setText(tr("&Load"));
     loadClipboardButton->setToolTip(tr("Load from Clipboard"));
     loadClipboardButton->setStatusTip(tr(" Load and translate numbers from Clipboard (Ctrl+Alt+V)"));
+    // The buttons as drawn, or wider where a translated caption needs it.
+    for (QPushButton* b : {translateButton, loadClipboardButton}) {
+        b->setMinimumSize(0, 0);
+        b->setMinimumSize(QSize(px(91), px(27)).expandedTo(b->minimumSizeHint()));
+    }
     languageLabel->setText(tr("Language:"));
     countryLabel->setText(tr("Country:"));
     genderLabel->setText(tr("Gender:"));

@@ -9,8 +9,9 @@
 #include <string_view>
 
 // Replaces the translations in force by those for the locale's languages (the first of them that
-// the program has). Installing sends every widget a LanguageChange event, so that windows already
-// open show the new texts. True when the program has a translation for the locale.
+// the program has). Windows already open hear of it through a posted LanguageChange event and show
+// the new texts at the event loop's next turn. True when the program has a translation for the
+// locale.
 bool installTranslations(const QLocale& locale);
 
 // A fixed text of the core (a status-line note, the separator hint, the clipboard's notes) as the

@@ -5,501 +5,508 @@
     <name>AboutDialog</name>
     <message>
         <source>About Velquorant</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velquorant</translation>
     </message>
     <message>
         <source>Universal numbers&apos; translator</source>
-        <translation type="unfinished"></translation>
+        <translation>Traductor universal de números</translation>
     </message>
     <message>
         <source>Copyright © The Velquorant developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Los desarrolladores de Velquorant</translation>
     </message>
     <message>
         <source>Write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir a %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CoreText</name>
     <message>
         <source> *** Note the different spelling between your input and the output numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation> *** Observe la diferente escritura entre su entrada y los números de salida.</translation>
     </message>
     <message>
         <source> *** Note the differences between your input format and the output numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation> *** Observe las diferencias entre el formato de su entrada y los números de salida.</translation>
     </message>
     <message>
         <source> *** Note the differences between your input and the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation> *** Observe las diferencias entre su entrada y el formato de salida.</translation>
     </message>
     <message>
         <source>*** Check your &quot;Thousand separator&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Revise su &quot;Separador de miles&quot;</translation>
     </message>
     <message>
         <source>The clipboard does not contain numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene números.</translation>
     </message>
     <message>
         <source>The clipboard does not contain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene texto.</translation>
     </message>
     <message>
         <source>Translating from Clipboard... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduciendo del portapapeles... Espere, por favor.</translation>
     </message>
     <message>
         <source>Generating... Wait a moment, please</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando... Espere un momento, por favor</translation>
     </message>
     <message>
         <source>Please change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámbielo, por favor.</translation>
     </message>
     <message>
         <source>Decimal and thousand separators cannot be the same </source>
-        <translation type="unfinished"></translation>
+        <translation>Los separadores decimal y de miles no pueden ser iguales </translation>
     </message>
     <message>
         <source>Decimal and thousand separators cannot be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Los separadores decimal y de miles no pueden ser iguales</translation>
     </message>
     <message>
         <source>(Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Espacio)</translation>
     </message>
     <message>
         <source>(No-break space)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Espacio duro)</translation>
     </message>
     <message>
         <source>(Narrow no-break space)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Espacio duro estrecho)</translation>
     </message>
 </context>
 <context>
     <name>GenerateDialog</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista</translation>
     </message>
     <message>
         <source>&amp;Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleato&amp;ria</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>Increment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento:</translation>
     </message>
     <message>
         <source>Lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior:</translation>
     </message>
     <message>
         <source>Upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior:</translation>
     </message>
     <message>
         <source>How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos:</translation>
     </message>
     <message>
         <source>so big!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡tan grande!</translation>
     </message>
     <message>
         <source>%1 numbers.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 números.
+¿Está seguro?</translation>
     </message>
     <message>
         <source>The file would hold %1 numbers in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tendría %1 números en %2.</translation>
     </message>
     <message>
         <source>The file would hold %1 numbers in about %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tendría %1 números en unos %2.</translation>
     </message>
     <message>
         <source>Wait; consider I can generate a file with this huge list of numbers instead.
 Later, you can translate it by chunks.
 Would I?</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere; en su lugar puedo generar un archivo con esta enorme lista de números.
+Luego podrá traducirlo por partes.
+¿Lo hago?</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Text File (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
         <source>Cannot open output file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de salida.
+</translation>
     </message>
     <message>
         <source>Writing %1 numbers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo %1 números...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cannot write output file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de salida.
+</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>RTF Format (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato RTF (*.rtf)</translation>
     </message>
     <message>
         <source>Text File (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
         <source>Any File (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier archivo (*)</translation>
     </message>
     <message>
         <source>#  Integers</source>
-        <translation type="unfinished"></translation>
+        <translation>#  Enteros</translation>
     </message>
     <message>
         <source>$  Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>$  Moneda</translation>
     </message>
     <message>
         <source>Integer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entero:</translation>
     </message>
     <message>
         <source>Integers from Clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enteros del portapapeles:</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe:</translation>
     </message>
     <message>
         <source>Curr. from Clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importes del portapapeles:</translation>
     </message>
     <message>
         <source>T&amp;ranslate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traducir</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>Load from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar del portapapeles</translation>
     </message>
     <message>
         <source> Load and translate numbers from Clipboard (Ctrl+Alt+V)</source>
-        <translation type="unfinished"></translation>
+        <translation> Cargar y traducir los números del portapapeles (Ctrl+Alt+V)</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Gender:</source>
-        <translation type="unfinished"></translation>
+        <translation>Género:</translation>
     </message>
     <message>
         <source>Feminine</source>
-        <translation type="unfinished"></translation>
+        <translation>Femenino</translation>
     </message>
     <message>
         <source>Masculine</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculino</translation>
     </message>
     <message>
         <source>Neuter</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutro</translation>
     </message>
     <message>
         <source> Your input: </source>
-        <translation type="unfinished"></translation>
+        <translation> Su entrada: </translation>
     </message>
     <message>
         <source>Thousand separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de miles:</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal:</translation>
     </message>
     <message>
         <source> Thousand separator must match the numbers format</source>
-        <translation type="unfinished"></translation>
+        <translation> El separador de miles debe coincidir con el formato de los números</translation>
     </message>
     <message>
         <source> Decimal separator must match the numbers format</source>
-        <translation type="unfinished"></translation>
+        <translation> El separador decimal debe coincidir con el formato de los números</translation>
     </message>
     <message>
         <source>Kind of number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de número</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>The number to translate; Enter translates it</source>
-        <translation type="unfinished"></translation>
+        <translation>El número que se traduce; Intro lo traduce</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir</translation>
     </message>
     <message>
         <source>Load and translate numbers from Clipboard (Ctrl+Alt+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar y traducir los números del portapapeles (Ctrl+Alt+V)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>Género</translation>
     </message>
     <message>
         <source>Thousand separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de miles</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción</translation>
     </message>
     <message>
         <source>The numbers and their words; it can be edited, saved and printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números y sus palabras; se puede editar, guardar e imprimir</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Undo		Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer		Ctrl+Z</translation>
     </message>
     <message>
         <source>Cu&amp;t		Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar		Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy		Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar		Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste		Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar		Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Delete		Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar		Supr</translation>
     </message>
     <message>
         <source>Se&amp;lect All	Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona&amp;r todo	Ctrl+A</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Delete	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar	Supr</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente</translation>
     </message>
     <message>
         <source>Font c&amp;olour</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olor de fuente</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fo&amp;ndo</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Numbers from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Números del portapapeles</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;License agreement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home &amp;page</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de &amp;licencia</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>Not kept: a separator cannot be a line break or half a character pair</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guarda: un separador no puede ser un salto de línea ni medio par de caracteres</translation>
     </message>
     <message>
         <source>Translating the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduciendo el portapapeles...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Font colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>%1 character(s) that cannot be saved were written as U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 carácter(es) que no se pueden guardar se escribieron como U+FFFD</translation>
     </message>
     <message>
         <source>Cannot save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1:
+%2</translation>
     </message>
     <message>
         <source>Printing Velquorant</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión de Velquorant</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo...</translation>
     </message>
     <message>
         <source>The settings are not kept: %1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se guarda: %1 no es un archivo normal</translation>
     </message>
     <message>
         <source>Unable to write to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Home page</source>
+        <translation>Página &amp;web</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 </TS>

@@ -236,7 +236,11 @@ class MainWindowTest : public QObject {
         text.reserve(6'000'000);
         for (int i = 0; i < 500'000; ++i) text += QStringLiteral("n %1;\n").arg(i);
         QApplication::clipboard()->setText(text);
-        w->fromClipboardAction->trigger();
+        {
+            // Six million characters: the progress dialog may show on a slow machine.
+            gui::ExpectDialogs progress;
+            w->fromClipboardAction->trigger();
+        }
         QVERIFY(memoText(*w).startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
         QCOMPARE(w->outputArea->document()->blockCount(), 500'000 * 3 + 1);
         typeAndTranslate(*w, QStringLiteral("7"));
@@ -362,15 +366,27 @@ class MainWindowTest : public QObject {
         QCOMPARE(answer.texts, QStringList{QStringLiteral("no display for the window")});
     }
 
+    // The window never gets smaller than its controls need; the output area takes whatever room
+    // the window is given, and the other controls stay as drawn.
     void minimumSize() {
         auto w = window();
-        w->resize(100, 100);
-        QVERIFY(w->width() >= 584 && w->height() >= 381);
-        w->resize(1000, 700);
         QApplication::processEvents();
-        QCOMPARE(w->outputFrame->geometry().right(), w->centralWidget()->width() - 5);
-        QCOMPARE(w->outputFrame->geometry().bottom(), w->centralWidget()->height() - 1);
+        const QSize input = w->numberInput->size(), frame = w->outputFrame->size(), window = w->size();
+        const int panel = w->choicesPanel->width();
+        w->resize(100, 100);
+        QApplication::processEvents();
+        QVERIFY(w->width() >= 584 && w->height() >= 381);
+        QCOMPARE(gui::cutOffControl(*w), QString());
+        w->resize(window + QSize(400, 300));
+        QApplication::processEvents();
+        QCOMPARE(w->outputFrame->size(), frame + QSize(400, 300));
+        QCOMPARE(w->numberInput->size(), input);
+        QCOMPARE(w->choicesPanel->width(), panel);
+        const QWidget* page = w->outputFrame->parentWidget();
+        QVERIFY(page->width() - w->outputFrame->geometry().right() <= 5);
+        QVERIFY(page->height() - w->outputFrame->geometry().bottom() <= 3);
         QCOMPARE(w->outputArea->width(), w->outputFrame->width() - 2);
+        QCOMPARE(gui::cutOffControl(*w), QString());
     }
 
     void generateFillsTheOutputArea() {
