@@ -132,7 +132,7 @@ GenerateDialog::GenerateDialog(QWidget* parent) : QDialog(parent), scale_(deskto
     modeLayout->addStretch(1);
 
     auto* fields = new QGridLayout;
-    fields->setContentsMargins(0, px(15), px(29), px(12));
+    fields->setContentsMargins(0, px(15), px(24), px(12));
     fields->setHorizontalSpacing(px(4));
     fields->setVerticalSpacing(px(19));
     fields->setColumnMinimumWidth(0, labelWidth);

@@ -278,7 +278,7 @@ void MainWindow::createControls() {
     outputFrame->setFrameShadow(QFrame::Sunken);
     outputFrame->setLineWidth(1);
     auto* frameLayout = new QVBoxLayout(outputFrame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
+    frameLayout->setContentsMargins(0, 0, 0, 0);  // inside the frame's line
     outputArea = new OutputArea(outputFrame);
     outputArea->setObjectName(QStringLiteral("outputArea"));
     outputArea->setFrameShape(QFrame::NoFrame);

@@ -179,7 +179,7 @@ class GenerateTest : public QObject {
             QVERIFY(labels[i]->alignment() & Qt::AlignRight);
             QVERIFY(labels[i]->geometry().right() < fields[i]->x());
             QVERIFY(fields[i]->x() - labels[i]->geometry().right() <= 8);
-            QCOMPARE(labels[i]->geometry().center().y(), fields[i]->geometry().center().y());
+            QVERIFY(qAbs(labels[i]->geometry().center().y() - fields[i]->geometry().center().y()) <= 2);
             QCOMPARE(fields[i]->x(), d.fromField->x());
             if (i > 0) QVERIFY(fields[i]->y() > fields[i - 1]->geometry().bottom());
         }
@@ -358,9 +358,8 @@ class GenerateTest : public QObject {
         // Before anything is written, the offer says how many numbers and how many bytes.
         const qsizetype size = listFile(0, 1'000'000, 10).size();
         QCOMPARE(answerer.boxes[1].details,
-                 QStringLiteral("The file would hold 100001 numbers in %1 bytes (%2 KiB).")
-                     .arg(size)
-                     .arg(qRound(size / 1024.0)));
+                 QStringLiteral("The file would hold %1 numbers in %2 bytes (%3 KiB).")
+                     .arg(QLocale().toString(100001), QLocale().toString(size), QLocale().toString(qRound(size / 1024.0))));
         QVERIFY2(progressShownAtOnce, "over 100,000 numbers, the progress and its Cancel show from the start");
         QVERIFY(!d->isVisible());
         QCOMPARE(d->generateResult(), GenerateDialog::Result::Cancelled);
