@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -81,8 +81,8 @@ QString sizeText(double bytes) {
         value /= 1024;
         ++unit;
     }
-    return QStringLiteral("%1 (%2 %3)").arg(exact, locale.toString(value, 'f', value < 10 ? 1 : 0),
-                                             QLatin1String(units[unit]));
+    return QStringLiteral("%1 (%2 %3)")
+        .arg(exact, locale.toString(value, 'f', value < 10 ? 1 : 0), QLatin1String(units[unit]));
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ GenerateDialog::GenerateDialog(QWidget* parent) : QDialog(parent), scale_(deskto
 
     // The label column is as wide as the longest caption of either mode, so that switching modes
     // moves nothing; the mode buttons stand above the fields and the buttons.
-    const QString captions[] = {listCaptions()[0], listCaptions()[1], listCaptions()[2],
+    const QString captions[] = {listCaptions()[0],   listCaptions()[1],   listCaptions()[2],
                                 randomCaptions()[0], randomCaptions()[1], randomCaptions()[2]};
     int labelWidth = px(56);
     for (const QString& c : captions) labelWidth = std::max(labelWidth, fromLabel->fontMetrics().horizontalAdvance(c));
@@ -228,10 +228,9 @@ void GenerateDialog::acceptFields() {
         // What the file would be, before anything is written: how many numbers, how many bytes.
         const std::uint64_t count = vq::generatedCount(params_, mode);
         const double bytes = vq::numberFileSize(params_, mode);
-        const QString details =
-            (mode == vq::GenerateMode::List ? tr("The file would hold %1 numbers in %2.")
-                                            : tr("The file would hold %1 numbers in about %2."))
-                .arg(QLocale().toString(static_cast<qulonglong>(count)), sizeText(bytes));
+        const QString details = (mode == vq::GenerateMode::List ? tr("The file would hold %1 numbers in %2.")
+                                                                : tr("The file would hold %1 numbers in about %2."))
+                                    .arg(QLocale().toString(static_cast<qulonglong>(count)), sizeText(bytes));
         if (!askYesNo(this, QStringLiteral("Velquorant"),
                       tr("Wait; consider I can generate a file with this huge list of numbers instead.\n"
                          "Later, you can translate it by chunks.\nWould I?"),
@@ -322,6 +321,5 @@ void GenerateDialog::writeNumbers(const QString& fileName) {
         return;
     }
     const QString failure = commitSaveFile(file);
-    if (!failure.isEmpty())
-        QMessageBox::warning(this, fileName, tr("Cannot write output file.\n") + failure);
+    if (!failure.isEmpty()) QMessageBox::warning(this, fileName, tr("Cannot write output file.\n") + failure);
 }

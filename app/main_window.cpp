@@ -167,10 +167,14 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     // The designed size, or the size and place of the last run; never smaller than the controls
     // need at the desktop's font size.
     setMinimumSize(minimumSizeHint().expandedTo(QSize(px(kMinimumWidth), px(kMinimumHeight))));
-    resize(QSize(px(kClientWidth), menuBar()->sizeHint().height() + px(kClientHeight) + statusBar()->sizeHint().height())
-               .expandedTo(minimumSize()));
-    if (const std::optional<QRect> place = readWindowRect(settingsFile_, kWindowSection, "")) applyWindowRect(*this, *place);
-    if (settingsFile_.readInteger(kWindowSection, "maximized", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
+    resize(
+        QSize(px(kClientWidth), menuBar()->sizeHint().height() + px(kClientHeight) + statusBar()->sizeHint().height())
+            .expandedTo(minimumSize()));
+    if (const std::optional<QRect> place = readWindowRect(settingsFile_, kWindowSection, ""))
+        applyWindowRect(*this, *place);
+    if (settingsFile_.readInteger(kWindowSection, "maximized", 0) != 0)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    updateUndoItems();
     numberInput->setFocus();  // ready for typing
 }
 
@@ -229,8 +233,9 @@ void MainWindow::createControls() {
     // The symbol column is as wide on both pages, so the input row does not move with the tab.
     int symbolWidth = px(36);
     for (int i = 0; i < vq::kCountryCount; ++i)
-        symbolWidth = std::max(symbolWidth, currencySymbolLabel->fontMetrics().horizontalAdvance(
-                                                qs(vq::buildCountry(i).symbol.view())) + px(10));
+        symbolWidth = std::max(
+            symbolWidth,
+            currencySymbolLabel->fontMetrics().horizontalAdvance(qs(vq::buildCountry(i).symbol.view())) + px(10));
     QWidget* pages[2] = {integersTab, currencyTab};
     for (int i = 0; i < 2; ++i) {
         auto* grid = new QGridLayout(pages[i]);
@@ -609,9 +614,9 @@ void MainWindow::placeSharedControls() {
 // Reading order: the tabs, then the panel at the left from top to bottom, then the input row from
 // left to right and the output area below it.
 void MainWindow::applyTabOrder() {
-    QWidget* const order[] = {tabs->tabBar(),        languageList,    countryList,     genderList,
-                              thousandSeparatorField, decimalSeparatorField, numberInput, translateButton,
-                              loadClipboardButton,    outputArea};
+    QWidget* const order[] = {
+        tabs->tabBar(),        languageList, countryList,     genderList,          thousandSeparatorField,
+        decimalSeparatorField, numberInput,  translateButton, loadClipboardButton, outputArea};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -892,7 +897,8 @@ void MainWindow::chooseOutputFont() {
 }
 
 void MainWindow::chooseOutputFontColor() {
-    const QColor chosen = askColor ? askColor(outputArea->palette().color(QPalette::Text), tr("Font colour")) : QColor();
+    const QColor chosen =
+        askColor ? askColor(outputArea->palette().color(QPalette::Text), tr("Font colour")) : QColor();
     if (chosen.isValid()) setOutputFont(outputArea->font(), valueFromColor(chosen));
 }
 
@@ -998,8 +1004,7 @@ void MainWindow::generateSeries() {
     if (dialog.generateResult() == GenerateDialog::Result::Cancelled) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setStatus(shownCoreText(vq::kGeneratingStatus));
-    setOutputText(QString::fromStdU16String(
-        vq::generateText(session, dialog.params(), dialog.mode(), vq::timeSeed())));
+    setOutputText(QString::fromStdU16String(vq::generateText(session, dialog.params(), dialog.mode(), vq::timeSeed())));
     QApplication::restoreOverrideCursor();
     setStatus(QString());
 }

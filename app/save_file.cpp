@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-
 #include <cerrno>
 #include <cstring>
 
@@ -15,7 +14,8 @@ QString writeAll(QFileDevice& file, const char* data, qint64 size) {
         if (errno != 0) reason = errno;
         if (written <= 0) {
             if (reason != 0) return QString::fromLocal8Bit(std::strerror(reason));
-            return file.error() != QFileDevice::NoError ? file.errorString() : QCoreApplication::translate("SaveFile", "Unknown error");
+            return file.error() != QFileDevice::NoError ? file.errorString()
+                                                        : QCoreApplication::translate("SaveFile", "Unknown error");
         }
         data += written;
         size -= written;

@@ -79,7 +79,8 @@ bool installTranslations(const QLocale& locale) {
         slot->reset();
     }
     auto program = std::make_unique<QTranslator>();
-    const bool found = program->load(locale, QStringLiteral("velquorant"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+    const bool found =
+        program->load(locale, QStringLiteral("velquorant"), QStringLiteral("_"), QStringLiteral(":/i18n"));
     if (!found) return false;
     // Qt's own texts only beside a translation of ours: an English window keeps English buttons.
     auto qt = std::make_unique<QTranslator>();

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "generate/series.h"
@@ -195,11 +195,11 @@ TEST(NumberFileSize, ListsCountEveryByteAndRandomSeriesTheExpectedOnes) {
     EXPECT_LT(numberFileSize({kMin, kMax, 2'147'483'647}, List), 8'589'934'597.0 * 22);
     // Every 64-bit number: more bytes than 64 bits count.
     long double every = 0;
-    every += (static_cast<long double>(kMax) + 1 - 1e18L) * 22;  // -2^63 .. -10^18, 20 characters
+    every += (static_cast<long double>(kMax) + 1 - 1e18L) * 22;                   // -2^63 .. -10^18, 20 characters
     for (int d = 1; d <= 18; ++d) every += 9 * std::pow(10.0L, d - 1) * (d + 3);  // the negative bands
     for (int d = 1; d <= 18; ++d) every += 9 * std::pow(10.0L, d - 1) * (d + 2);  // 1 .. 10^18 - 1
     every += 2 + 1;                                                               // 0
-    every += (static_cast<long double>(kMax) - 1e18L + 1) * 21;                    // 10^18 .. 2^63 - 1
+    every += (static_cast<long double>(kMax) - 1e18L + 1) * 21;                   // 10^18 .. 2^63 - 1
     EXPECT_DOUBLE_EQ(numberFileSize({kMin, kMax, 1}, List), static_cast<double>(every));
     EXPECT_GT(numberFileSize({kMin, kMax, 1}, List), 1.8e20);
 

@@ -311,8 +311,7 @@ TEST(WindowFlow, TypedNumbersAcceptAnySpaceAsTheSpaceSeparator) {
     Session s = startSession();
     EXPECT_FALSE(acceptInputKey(s, u"1234", 1, u' '));
     EXPECT_FALSE(acceptInputKey(s, u"1234", 1, u'\u00A0'));
-    EXPECT_EQ(translateTyped(s, Tab::Integers, u"1\u00A0234").output,
-              u"\"\u00A0234\"\r\n(is not a valid integer)");
+    EXPECT_EQ(translateTyped(s, Tab::Integers, u"1\u00A0234").output, u"\"\u00A0234\"\r\n(is not a valid integer)");
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ void withDialog(const std::function<void()>& command, const std::function<void(D
         if (auto* dialog = qobject_cast<Dialog*>(modal); dialog && !answered) {
             answered = true;
             answer(*dialog);
-        }
-        else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes))
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes))
             box->button(QMessageBox::Yes)->click();
     });
     timer.start();
@@ -98,8 +97,7 @@ class DesktopTest : public QObject {
                                    [&](GenerateDialog& d) {
                                        d.toField->setText(to);
                                        // Queued: a question it asks is answered by the same timer.
-                                       QMetaObject::invokeMethod(d.okButton, &QPushButton::click,
-                                                                 Qt::QueuedConnection);
+                                       QMetaObject::invokeMethod(d.okButton, &QPushButton::click, Qt::QueuedConnection);
                                    });
     }
 
@@ -259,11 +257,11 @@ class DesktopTest : public QObject {
     // output area; hidden controls are left out. Tab types nothing into the input field.
     void tabGoesThroughTheControlsInReadingOrder() {
         auto w = activeWindow();
-        const QList<QWidget*> integers = {w->tabs->tabBar(),  w->languageList,        w->genderList,
-                                          w->thousandSeparatorField, w->numberInput, w->translateButton,
+        const QList<QWidget*> integers = {w->tabs->tabBar(),         w->languageList, w->genderList,
+                                          w->thousandSeparatorField, w->numberInput,  w->translateButton,
                                           w->loadClipboardButton,    w->outputArea};
-        const QList<QWidget*> currency = {w->tabs->tabBar(),     w->countryList,           w->thousandSeparatorField,
-                                          w->decimalSeparatorField, w->numberInput,         w->translateButton,
+        const QList<QWidget*> currency = {w->tabs->tabBar(),        w->countryList, w->thousandSeparatorField,
+                                          w->decimalSeparatorField, w->numberInput, w->translateButton,
                                           w->loadClipboardButton,   w->outputArea};
         for (const QList<QWidget*>* order : {&integers, &currency}) {
             w->tabs->setCurrentIndex(order == &integers ? 0 : 1);
@@ -553,7 +551,8 @@ class DesktopTest : public QObject {
                     {QStringLiteral("DesktopTest"), QStringLiteral("spanishFromTheSystemLocale")});
         QVERIFY(child.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitCode() == 0 && output.contains(QStringLiteral("PASS   : DesktopTest::spanishFromTheSystemLocale()")),
+        QVERIFY2(child.exitCode() == 0 &&
+                     output.contains(QStringLiteral("PASS   : DesktopTest::spanishFromTheSystemLocale()")),
                  qPrintable(output));
     }
 };

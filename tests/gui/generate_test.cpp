@@ -357,9 +357,9 @@ class GenerateTest : public QObject {
         QCOMPARE(answerer.boxes[0].text, QStringLiteral("100000 numbers.\nAre you sure?"));
         // Before anything is written, the offer says how many numbers and how many bytes.
         const qsizetype size = listFile(0, 1'000'000, 10).size();
-        QCOMPARE(answerer.boxes[1].details,
-                 QStringLiteral("The file would hold %1 numbers in %2 bytes (%3 KiB).")
-                     .arg(QLocale().toString(100001), QLocale().toString(size), QLocale().toString(qRound(size / 1024.0))));
+        QCOMPARE(answerer.boxes[1].details, QStringLiteral("The file would hold %1 numbers in %2 bytes (%3 KiB).")
+                                                .arg(QLocale().toString(100001), QLocale().toString(size),
+                                                     QLocale().toString(qRound(size / 1024.0))));
         QVERIFY2(progressShownAtOnce, "over 100,000 numbers, the progress and its Cancel show from the start");
         QVERIFY(!d->isVisible());
         QCOMPARE(d->generateResult(), GenerateDialog::Result::Cancelled);

@@ -148,8 +148,8 @@ inline QString cutOffControl(const QWidget& window) {
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow()) continue;
         const QRect inWindow(w->mapTo(&window, QPoint()), w->size());
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                       : w->objectName();
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         if (!window.rect().contains(inWindow))
             return QStringLiteral("%1 at %2,%3 %4x%5 outside the window")
                 .arg(name)

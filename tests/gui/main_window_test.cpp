@@ -438,7 +438,9 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // Not a check: with VELQUORANT_SCREENSHOTS set to a folder, saves a picture of each tab there.
+    // Not a check: with VELQUORANT_SCREENSHOTS set to a folder, saves a picture of each tab there,
+    // of the dialogs and of the window maximised; at a scale factor above 1 (QT_SCALE_FACTOR=2) only
+    // the window, as integers-scale2.png. script/screenshots makes the README's pictures so.
     void screenshots() {
         const QString folder = qEnvironmentVariable("VELQUORANT_SCREENSHOTS");
         if (folder.isEmpty()) QSKIP("VELQUORANT_SCREENSHOTS is not set");
@@ -446,6 +448,12 @@ class MainWindowTest : public QObject {
         w->numberInput->setText(QStringLiteral("1234567"));
         w->translateButton->click();
         QApplication::processEvents();
+        QCOMPARE(gui::cutOffControl(*w), QString());
+        if (w->devicePixelRatioF() > 1) {
+            const QString name = QStringLiteral("/integers-scale%1.png").arg(w->devicePixelRatioF());
+            QVERIFY(w->grab().save(folder + name));
+            return;
+        }
         QVERIFY(w->grab().save(folder + QStringLiteral("/integers.png")));
         choose(w->languageList, 10);
         QApplication::processEvents();
@@ -465,6 +473,32 @@ class MainWindowTest : public QObject {
         generate.show();
         QApplication::processEvents();
         QVERIFY(generate.grab().save(folder + QStringLiteral("/generate.png")));
+        generate.hide();
+
+        // Maximised: the output area takes the screen, with a generated list in it.
+        w->tabs->setCurrentIndex(0);
+        choose(w->languageList, 5);
+        {
+            gui::ExpectDialogs expected;
+            QTimer timer;
+            timer.setInterval(20);
+            connect(&timer, &QTimer::timeout, this, [] {
+                if (auto* dialog = qobject_cast<GenerateDialog*>(QApplication::activeModalWidget())) {
+                    dialog->fromField->setText(QStringLiteral("1998"));
+                    dialog->toField->setText(QStringLiteral("2100"));
+                    dialog->stepField->setText(QStringLiteral("17"));
+                    dialog->okButton->click();
+                }
+            });
+            timer.start();
+            w->generateAction->trigger();
+        }
+        w->showMaximized();
+        QApplication::processEvents();
+        QVERIFY(w->isMaximized());
+        QCOMPARE(gui::cutOffControl(*w), QString());
+        QVERIFY(w->grab().save(folder + QStringLiteral("/maximised.png")));
+        w->showNormal();
 
         w->outputArea->setPlainText(
             QStringLiteral("1,234\none thousand {two} hundred \\ thirty-four\n\n"
