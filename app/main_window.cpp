@@ -657,11 +657,19 @@ void MainWindow::showStatus() { setStatus(shownCoreText(session.statusText)); }
 
 // Every command's text comes this way, so that the text it replaces can come back with Undo.
 void MainWindow::setOutputText(const QString& text) {
-    QString replaced = currentOutputText();
-    if (replaced != text) rememberOutput(std::move(replaced));
+    if (outputEdited_ && outputArea->document()->characterCount() > kKeptOutputUnits) {
+        // Too large to keep for Undo: not even read out of the document.
+        replacedOutputs_.clear();
+        replacedUnits_ = 0;
+    } else if (QString replaced = currentOutputText(); replaced != text) {
+        rememberOutput(std::move(replaced));
+    }
     outputArea->setPlainText(text);
-    shownText_ = text;
-    outputEdited_ = false;
+    // A text too large for Undo is not kept beside the document either; it is read back from the
+    // document when a command needs it.
+    const bool keep = text.size() <= kKeptOutputUnits;
+    shownText_ = keep ? text : QString();
+    outputEdited_ = !keep;
     updateUndoItems();
 }
 

@@ -178,8 +178,8 @@ class MainWindow : public QMainWindow {
     // The texts that commands replaced, the latest last, for Undo; bounded in count and in size.
     std::deque<QString> replacedOutputs_;
     qsizetype replacedUnits_ = 0;
-    // The text the last command showed, while the user has not edited it since: the output area's
-    // text without reading it back from the document.
+    // The text the last command showed: the output area's text without reading it back from the
+    // document, unless outputEdited_ (the user edited it since, or it was too large to keep).
     QString shownText_;
     bool outputEdited_ = false;
 

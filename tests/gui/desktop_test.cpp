@@ -395,6 +395,22 @@ class DesktopTest : public QObject {
         QVERIFY(w->numberInput->text() != QStringLiteral("55"));
     }
 
+    // Undo goes back twenty commands, no further.
+    void undoKeepsTheLastTwentyTexts() {
+        auto w = window();
+        for (int i = 1; i <= 25; ++i) typeAndTranslate(*w, QString::number(i));
+        auto shownNumber = [&] { return memoText(*w).section(QLatin1Char('\n'), 0, 0); };
+        QCOMPARE(shownNumber(), QStringLiteral("25"));
+        for (int i = 24; i >= 5; --i) {
+            QVERIFY(w->canUndoOutput());
+            w->menuUndoAction->trigger();
+            QCOMPARE(shownNumber(), QString::number(i));
+        }
+        QVERIFY(!w->canUndoOutput());
+        w->menuUndoAction->trigger();
+        QCOMPARE(shownNumber(), QStringLiteral("5"));
+    }
+
     // A thousand separator that is a space: the hint says which space, and any of the three groups
     // digits in typed numbers and in the clipboard's.
     void spaceSeparators() {
