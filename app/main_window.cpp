@@ -166,7 +166,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
 
     // The designed size, or the size and place of the last run; never smaller than the controls
     // need at the desktop's font size.
-    setMinimumSize(minimumSizeHint().expandedTo(QSize(px(kMinimumWidth), px(kMinimumHeight))));
+    updateMinimumSize();
     resize(
         QSize(px(kClientWidth), menuBar()->sizeHint().height() + px(kClientHeight) + statusBar()->sizeHint().height())
             .expandedTo(minimumSize()));
@@ -509,6 +509,14 @@ void MainWindow::retranslateUi() {
     integersClipboardCaption->setText(tr("Integers from Clipboard:"));
     currencyCaption->setText(tr("Currency:"));
     currencyClipboardCaption->setText(tr("Curr. from Clipboard:"));
+    // Each caption as wide as its counterpart on the other page: the window needs as much room
+    // whichever tab is in front.
+    for (auto [a, b] :
+         {std::pair{integerCaption, currencyCaption}, std::pair{integersClipboardCaption, currencyClipboardCaption}}) {
+        const int width = std::max(a->sizeHint().width(), b->sizeHint().width());
+        a->setMinimumWidth(width);
+        b->setMinimumWidth(width);
+    }
     translateButton->setText(tr("T&ranslate"));
     loadClipboardButton->setText(tr("&Load"));
     loadClipboardButton->setToolTip(tr("Load from Clipboard"));
@@ -584,8 +592,21 @@ void MainWindow::retranslateUi() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        updateMinimumSize();  // another language's captions may need more room
+        if (width() < minimumWidth() || height() < minimumHeight()) resize(size().expandedTo(minimumSize()));
+    }
     QMainWindow::changeEvent(event);
+}
+
+// Never smaller than the controls need (their fonts and styles applied first), nor than the
+// window as drawn allows.
+void MainWindow::updateMinimumSize() {
+    ensurePolished();
+    setMinimumSize(0, 0);
+    if (QLayout* l = layout()) l->invalidate();
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(px(kMinimumWidth), px(kMinimumHeight))));
 }
 
 // The input row, the output area and the panel go onto the page in front. Moving them hides them

@@ -140,6 +140,7 @@ class MainWindow : public QMainWindow {
     void createMenus();
     void retranslateUi();
     void placeSharedControls();
+    void updateMinimumSize();
     void applyTabOrder();
     void applyTabVisibility();
     int px(int designPixels) const;

@@ -20,6 +20,7 @@
 #include "app/about_dialog.h"
 #include "app/application.h"
 #include "app/generate_dialog.h"
+#include "app/translations.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -440,10 +441,30 @@ class MainWindowTest : public QObject {
 
     // Not a check: with VELQUORANT_SCREENSHOTS set to a folder, saves a picture of each tab there,
     // of the dialogs and of the window maximised; at a scale factor above 1 (QT_SCALE_FACTOR=2) only
-    // the window, as integers-scale2.png. script/screenshots makes the README's pictures so.
+    // the window, as integers-scale2.png; with VELQUORANT_SCREENSHOTS_LANGUAGE set (es), the two
+    // tabs in that language, as integers-es.png and currency-es.png. script/screenshots makes the
+    // README's pictures so.
     void screenshots() {
         const QString folder = qEnvironmentVariable("VELQUORANT_SCREENSHOTS");
         if (folder.isEmpty()) QSKIP("VELQUORANT_SCREENSHOTS is not set");
+        const QString language = qEnvironmentVariable("VELQUORANT_SCREENSHOTS_LANGUAGE");
+        if (!language.isEmpty()) {
+            QVERIFY(installTranslations(QLocale(language)));
+            auto w = window();
+            typeAndTranslate(*w, QStringLiteral("1234567"));
+            QApplication::processEvents();
+            QCOMPARE(gui::cutOffControl(*w), QString());
+            QVERIFY(w->grab().save(folder + QStringLiteral("/integers-%1.png").arg(language)));
+            w->tabs->setCurrentIndex(1);
+            choose(w->countryList, 83);                               // Spain
+            w->thousandSeparatorField->setText(QStringLiteral("."));  // the decimal separator becomes ","
+            typeAndTranslate(*w, QStringLiteral("1.234,56"));
+            QApplication::processEvents();
+            QCOMPARE(gui::cutOffControl(*w), QString());
+            QVERIFY(w->grab().save(folder + QStringLiteral("/currency-%1.png").arg(language)));
+            installTranslations(QLocale(QLocale::English));
+            return;
+        }
         auto w = window();
         w->numberInput->setText(QStringLiteral("1234567"));
         w->translateButton->click();
