@@ -1,5 +1,5 @@
 #pragma once
-// The country table: which currency and language each entry of the country list brings.
+// The country records, built from the rows of the country table (data/countries.cpp).
 
 #include <string_view>
 
@@ -8,7 +8,6 @@
 
 namespace vq {
 
-inline constexpr int kCountryCount = 99;
 inline constexpr int kDefaultCountry = 95;  // United States
 
 inline constexpr bool isValidCountry(long long index) { return index >= 0 && index < kCountryCount; }

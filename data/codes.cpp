@@ -11,6 +11,7 @@
 #include "data/codes.h"
 
 #include <array>
+#include <iterator>
 
 namespace vq::data {
 
@@ -32,7 +33,7 @@ constexpr std::array kSerbianTags = {"sr-Cyrl"sv, "sr-RS"sv, "sr-Cyrl-RS"sv, "sr
 
 // In the order of LanguageId. Serbian is written in Cyrillic here, so "sr-Latn" names none of them;
 // the Chinese words are the traditional financial numerals, so the simplified tags name none either.
-const LanguageTags kLanguageTags[kLanguageCount] = {
+constexpr LanguageTags kLanguageTags[] = {
     {"ca", {}, "ca", "Latn"},
     {"zh", kChineseTags, "", ""},
     {"da", {}, "da", "Latn"},
@@ -57,7 +58,7 @@ const LanguageTags kLanguageTags[kLanguageCount] = {
     {"sv", {}, "sv", "Latn"},
 };
 
-constexpr CountryCodes kCountryCodes[99] = {
+constexpr CountryCodes kCountryCodes[] = {
     {"AD", "AND", "EUR", false},  // 0 Andorra
     {"AO", "AGO", "AOK", false},  // 1 Angola: the kwanza divided into lwei (1977-1990)
     {"AG", "ATG", "XCD", false},  // 2 Antigua and Barbuda
@@ -158,6 +159,9 @@ constexpr CountryCodes kCountryCodes[99] = {
     {"VE", "VEN", "VEB", false},  // 97 Venezuela: the bolívar (until 2008)
     {"ZW", "ZWE", "ZWD", false},  // 98 Zimbabwe: the Zimbabwe dollar (1980-2006)
 };
+
+static_assert(std::size(kLanguageTags) == kLanguageCount, "tags for every language");
+static_assert(std::size(kCountryCodes) == kCountryCount, "codes for every row of the country table");
 
 }  // namespace
 

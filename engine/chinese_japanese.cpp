@@ -10,10 +10,6 @@ namespace vq::detail {
 
 namespace {
 
-constexpr char16_t kZero = u'零';
-constexpr char16_t kHundred = u'佰';
-constexpr char16_t kTen = u'拾';
-
 // The words of 0-999 in the Feminine column, as they stand; below 100 straight from the group
 // table, which holds them unchanged there (no hundreds word to tidy against).
 class DigitWriter {
@@ -40,7 +36,7 @@ class DigitWriter {
 // Turns the 零零 of a group with zero hundreds and tens into one 零 (the first equal pair of the
 // words so far only), then drops the fillers left at the end. Pairs ending below pairFreeBelow
 // were looked for before and are not there; the mark moves on with the words.
-void cleanUpChinese(WordBuffer& words, std::size_t& pairFreeBelow) {
+void cleanUpChinese(WordBuffer& words, std::size_t& pairFreeBelow, char16_t skippedPlace) {
     const char16_t* w = words.data();
     std::size_t i = pairFreeBelow > 1 ? pairFreeBelow : 1;
     for (; i < words.size(); ++i) {
@@ -52,23 +48,16 @@ void cleanUpChinese(WordBuffer& words, std::size_t& pairFreeBelow) {
     // Up to the erased pair (or the end) the words hold no pair; the unit kept from the pair
     // starts the part still to look at.
     pairFreeBelow = i;
-    while (!words.empty() && words.back() == kZero) words.popBack();
+    while (!words.empty() && words.back() == skippedPlace) words.popBack();
     if (pairFreeBelow > words.size()) pairFreeBelow = words.size();
 }
 
-constexpr WordCell kRomajiThreeThousand(u" san zen");
-constexpr WordCell kRomajiEightThousand(u" hassen");
-
-// Romaji joins 1, 8 and 10 with the 10^12 word into one: " iti" becomes " itchou". Returns whether
-// the words ended so and were changed.
-bool fuseRomajiChou(WordBuffer& words) {
-    struct Fusion {
-        std::u16string_view ending, fused;
-    };
-    static constexpr Fusion kFusions[] = {{u" iti", u" itchou"}, {u" hati", u" hatchou"}, {u" zyuu", u" zyutchou"}};
+// Romaji joins 1, 8 and 10 with the 10^12 word into one: " iti" becomes " itchou" (the record's
+// fusedWithLargest). Returns whether the words ended so and were changed.
+bool fuseWithLargest(const Language& lang, WordBuffer& words) {
     const std::u16string_view written = words.view();
-    for (const Fusion& f : kFusions) {
-        if (!written.ends_with(f.ending)) continue;
+    for (const WordFusion& f : lang.fusedWithLargest) {
+        if (f.ending.empty() || !written.ends_with(f.ending)) continue;
         words.truncate(words.size() - f.ending.size());
         for (char16_t c : f.fused) words.put(c);
         return true;
@@ -81,7 +70,6 @@ bool fuseRomajiChou(WordBuffer& words) {
 void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
     const Language& lang = s.currentLanguage;
     const bool chinese = lang.languageId == LanguageId::Chinese;
-    const bool romaji = lang.languageId == LanguageId::JapaneseRomaji;
     std::int64_t v = value;
     if (v < 0) {
         words.put(lang.minusWord);
@@ -101,8 +89,8 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
         if (g == 0) continue;
         const std::int64_t th = g / 1000, r = g % 1000;
         if (!chinese) {
-            if (romaji && (th == 3 || th == 8)) {
-                words.put(th == 3 ? kRomajiThreeThousand : kRomajiEightThousand);  // the sound changes
+            if (th != 0 && !lang.fusedThousands[th].empty()) {
+                words.put(lang.fusedThousands[th]);  // the sound changes: " san zen", " hassen"
             } else {
                 if (th >= 2) digits.put(th, words);
                 if (th != 0) words.put(lang.scalePlural[1]);
@@ -111,28 +99,28 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
         } else {
             // A zero thousands digit after any nonzero group is a skipped place: 壹億零壹.
             if (th == 0 && earlierNonzero) {
-                words.put(kZero);
+                words.put(lang.skippedPlace);
             } else if (th != 0) {
                 digits.put(th, words);
                 words.put(lang.scalePlural[1]);
             }
             const std::int64_t h = r / 100, t = (g % 100) / 10, u = g % 10;
             if (h == 0 && th != 0) {
-                words.put(kZero);
+                words.put(lang.skippedPlace);
             } else if (h != 0) {
                 digits.put(h, words);
-                words.put(kHundred);
+                words.put(lang.hundredsMark);
             }
             if (t == 0 && (th != 0 || h != 0)) {
-                words.put(kZero);
+                words.put(lang.skippedPlace);
             } else if (t != 0) {
                 digits.put(t, words);
-                words.put(kTen);
+                words.put(lang.tensMark);
             }
             if (u != 0) digits.put(u, words);
-            cleanUpChinese(words, pairFreeBelow);
+            cleanUpChinese(words, pairFreeBelow, lang.skippedPlace);
         }
-        if (i == 0 && romaji && fuseRomajiChou(words)) {
+        if (i == 0 && fuseWithLargest(lang, words)) {
             // "itchou", "hatchou", "zyutchou" are written in place of the last word and " chou".
         } else if (i < 3) {
             words.put(lang.scalePlural[4 - i]);

@@ -1,24 +1,11 @@
-// Hindi counts in the Indian steps: thousand, then every step a hundred times the one below it.
+// Hindi counts in the Indian steps: thousand, then every step a hundred times the one below it;
+// the steps and their words are the language record's.
 
 #include "engine/speller_parts.h"
 
 namespace vq::detail {
 
 namespace {
-
-struct Step {
-    std::int64_t value;
-    WordCell word;
-};
-
-constexpr Step kSteps[] = {
-    {10'000'000'000'000, WordCell(u" नील")},  // nīl
-    {100'000'000'000, WordCell(u" खरब")},     // kharab
-    {1'000'000'000, WordCell(u" अरब")},       // arab
-    {10'000'000, WordCell(u" करोड़")},         // crore, ending in ड़ (ड with the nukta)
-    {100'000, WordCell(u" लाख")},             // lakh
-    {1'000, WordCell(u" हज़ार")},              // thousand, with the nukta after ज
-};
 
 void putGroup(const Session& s, std::int64_t n, WordBuffer& words) {
     const GroupCells cells = groupCells(s, static_cast<int>(n), GroupGender::Feminine);
@@ -35,7 +22,8 @@ void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
         words.put(s.currentLanguage.minusWord);
         v = -v;
     }
-    for (const Step& step : kSteps) {
+    for (const CountingStep& step : s.currentLanguage.steps) {
+        if (step.value == 0) break;
         if (v < step.value) continue;
         const std::int64_t n = v / step.value;
         putGroup(s, n, words);

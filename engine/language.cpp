@@ -70,6 +70,24 @@ Language expandLanguage(const data::LanguageSource& source) {
 
     for (const auto& row : source.scaleSingular) setRow(r.scaleSingular[row.n], row);
     for (int k = 0; k < 5; ++k) r.scalePlural[k].assign(source.scalePlural[k]);
+
+    for (int k = 0; k < 5; ++k)
+        for (int form = 0; form < 3; ++form) r.countedScales[k][form].assign(source.countedScales[k][form]);
+    r.oneBeforeThousands.assign(source.oneBeforeThousands);
+    r.lastGroupAnd.assign(source.lastGroupAnd);
+    // The lists are cut at the record's room; the data tests check that none is longer.
+    for (std::size_t i = 0; i < source.standApart.size() && i < r.standApart.size(); ++i)
+        r.standApart[i] = source.standApart[i];
+    for (std::size_t i = 0; i < source.steps.size() && i < r.steps.size(); ++i) {
+        r.steps[i].value = source.steps[i].value;
+        r.steps[i].word.assign(source.steps[i].word);
+    }
+    r.skippedPlace = source.skippedPlace;
+    r.hundredsMark = source.hundredsMark;
+    r.tensMark = source.tensMark;
+    for (int d = 0; d < 10; ++d) r.fusedThousands[d].assign(source.fusedThousands[d]);
+    for (std::size_t i = 0; i < source.fusedWithLargest.size() && i < r.fusedWithLargest.size(); ++i)
+        r.fusedWithLargest[i] = {source.fusedWithLargest[i].ending, source.fusedWithLargest[i].fused};
     r.groupWords.slot = std::make_shared<detail::GroupWordsSlot>();
     return r;
 }

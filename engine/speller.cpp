@@ -36,32 +36,22 @@ GroupCells groupCells(const Language& lang, int n, Gender g) {
     return {hundreds, &pickCell(lang.units[r], g)};
 }
 
-const WordCell& singularScaleCell(const Session& s, int k) {
+const WordCell& singularScaleCell(const Session& s, int k) { return singularScaleCell(s, k, s.currentGender); }
+
+const WordCell& singularScaleCell(const Session& s, int k, Gender gender) {
     if (k < 0 || k > 4) return kNoWord;
     const Language& lang = s.currentLanguage;
     // Russian millions and above are masculine whatever the number's gender ("оди́н миллио́н").
-    const Gender g = lang.languageId == LanguageId::Russian && k >= 2 ? Gender::Masculine : s.currentGender;
+    const Gender g = lang.languageId == LanguageId::Russian && k >= 2 ? Gender::Masculine : gender;
     return pickCell(lang.scaleSingular[k], g);
 }
 
 const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count) {
     const Language& lang = s.currentLanguage;
-    if (lang.languageId == LanguageId::Russian || lang.languageId == LanguageId::Serbian) {
-        static constexpr WordCell kRussian[4][3] = {
-            {WordCell(u" ты\u0301сяча"), WordCell(u" ты\u0301сячи"), WordCell(u" ты\u0301сяч")},
-            {WordCell(u" миллио\u0301н"), WordCell(u" миллио\u0301на"), WordCell(u" миллио\u0301нов")},
-            {WordCell(u" миллиа\u0301рд"), WordCell(u" миллиа\u0301рда"), WordCell(u" миллиа\u0301рдов")},
-            {WordCell(u" триллио\u0301н"), WordCell(u" триллио\u0301на"), WordCell(u" триллио\u0301нов")},
-        };
-        static constexpr WordCell kSerbian[4][3] = {
-            {WordCell(u" хиљада"), WordCell(u" хиљаде"), WordCell(u" хиљада")},
-            {WordCell(u" милион"), WordCell(u" милиона"), WordCell(u" милиона")},
-            {WordCell(u" милијарда"), WordCell(u" милијарде"), WordCell(u" милијарди")},
-            {WordCell(u" билион"), WordCell(u" билиона"), WordCell(u" билиона")},
-        };
+    // Russian and Serbian scale words change with the count; the others have one plural.
+    if (!lang.countedScales[1][0].empty()) {
         if (k < 1 || k > 4) return kNoWord;
-        const auto& forms = lang.languageId == LanguageId::Russian ? kRussian : kSerbian;
-        return forms[k - 1][countedForm(count)];
+        return lang.countedScales[k][countedForm(count)];
     }
     if (k < 0 || k > 4) return kNoWord;
     return lang.scalePlural[k];
@@ -154,8 +144,12 @@ std::optional<std::int64_t> plainValue(const Session& s, std::u16string_view tex
 }  // namespace
 
 void appendSpelledInteger(Session& s, std::u16string& text, std::u16string& out) {
+    appendSpelledInteger(s, text, s.currentGender, out);
+}
+
+void appendSpelledInteger(Session& s, std::u16string& text, Gender gender, std::u16string& out) {
     if (const std::optional<std::int64_t> value = plainValue(s, text)) {
-        appendSpelledValue(s, *value, out);
+        appendSpelledValue(s, *value, gender, out);
         return;
     }
     const std::optional<NumberReading> read = cleanAndRead(s, text);
@@ -170,12 +164,14 @@ void appendSpelledInteger(Session& s, std::u16string& text, std::u16string& out)
         out += kOutOfRangeNote;
         return;
     }
-    appendSpelledValue(s, read->value, out);
+    appendSpelledValue(s, read->value, gender, out);
 }
 
-std::u16string spellInteger(Session& s, std::u16string& text) {
+std::u16string spellInteger(Session& s, std::u16string& text) { return spellInteger(s, text, s.currentGender); }
+
+std::u16string spellInteger(Session& s, std::u16string& text, Gender gender) {
     std::u16string out;
-    appendSpelledInteger(s, text, out);
+    appendSpelledInteger(s, text, gender, out);
     return out;
 }
 
@@ -240,17 +236,16 @@ void joinHungarianGroups(WordBuffer& buffer, bool hyphenated) {
     buffer.truncate(to);
 }
 
-bool isItalianSpacedWord(std::u16string_view word) {
-    static constexpr std::u16string_view kSpaced[] = {u"meno",     u"milione", u"milioni", u"miliardo",
-                                                      u"miliardi", u"bilione", u"bilioni"};
-    for (std::u16string_view spaced : kSpaced)
-        if (word == spaced) return true;
+bool standsApart(const Language& lang, std::u16string_view word) {
+    for (std::u16string_view apart : lang.standApart)
+        if (!apart.empty() && word == apart) return true;
     return false;
 }
 
-// Italian writes a number as one word; only "meno" and the nouns milione, miliardo and bilione
-// stand apart. A word that then ends in "tre" after other letters takes the accent: ventitré.
-void joinItalianWords(WordBuffer& buffer) {
+// Italian writes a number as one word; only the record's standApart words ("meno" and the nouns
+// milione, miliardo and bilione) stand apart. A word that then ends in "tre" after other letters
+// takes the accent: ventitré.
+void joinItalianWords(const Language& lang, WordBuffer& buffer) {
     char16_t* w = buffer.data();
     const std::size_t n = buffer.size();
     std::size_t to = 0;
@@ -270,7 +265,7 @@ void joinItalianWords(WordBuffer& buffer) {
             const std::u16string_view nextWord(w + next, nextEnd - next);
             previous = std::u16string_view(w + wordStart, to - wordStart);
             // Spaces between two words go unless one of them stands apart; a trailing space stays.
-            if (nextWord.empty() || isItalianSpacedWord(previous) || isItalianSpacedWord(nextWord)) {
+            if (nextWord.empty() || standsApart(lang, previous) || standsApart(lang, nextWord)) {
                 endWord(wordStart);
                 w[to++] = u' ';
                 wordStart = to;
@@ -287,6 +282,10 @@ void joinItalianWords(WordBuffer& buffer) {
 }  // namespace
 
 void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
+    writeValue(s, value, s.currentGender, buffer);
+}
+
+void writeValue(const Session& s, std::int64_t value, Gender gender, WordBuffer& buffer) {
     const Language& lang = s.currentLanguage;
     const LanguageId id = lang.languageId;
     switch (id) {
@@ -297,20 +296,20 @@ void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
         default: break;
     }
 
-    static constexpr WordCell kRussianOneFeminine(u" одна\u0301");  // before a thousand with more after it
-    static constexpr WordCell kPortugueseAnd(u" e");
     const bool russian = id == LanguageId::Russian;
     const bool serbian = id == LanguageId::Serbian;
     const bool portuguese = id == LanguageId::PortugueseBr || id == LanguageId::PortuguesePt;
     const bool french = id == LanguageId::French;
     const bool hungarian = id == LanguageId::Hungarian;
     // Russian and Serbian scale words change with the count; the others have one plural.
-    const bool countedScales = russian || serbian;
+    const bool countedScales = !lang.countedScales[1][0].empty();
+    // Portuguese says "e" before a last group below 100 or of whole hundreds.
+    const bool lastGroupAnd = !lang.lastGroupAnd.empty();
     // The gender of the count before "thousand": Russian counts thousands in the Feminine; in
     // Catalan, Portuguese and Spanish "mil" agrees with a feminine noun ("doscientas mil").
     Gender thousandsGender = Gender::Masculine;
     if (russian ||
-        (s.currentGender == Gender::Feminine && (id == LanguageId::Catalan || portuguese || id == LanguageId::Spanish)))
+        (gender == Gender::Feminine && (id == LanguageId::Catalan || portuguese || id == LanguageId::Spanish)))
         thousandsGender = Gender::Feminine;
     const GroupWriter groupWords(lang);
     {
@@ -330,15 +329,15 @@ void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
         for (; k >= 0; --k) {
             const int group = static_cast<int>(groups[k]);
             if (group == 0) continue;
-            if (portuguese && (group < 100 || group % 100 == 0) && ((k == 0 && v >= 1'000) || (k == 2 && merge)))
-                words.add(kPortugueseAnd);  // "mil e um", "um milhão e duzentos"
+            if (lastGroupAnd && (group < 100 || group % 100 == 0) && ((k == 0 && v >= 1'000) || (k == 2 && merge)))
+                words.add(lang.lastGroupAnd);  // "mil e um", "um milhão e duzentos"
             if (hungarian && earlierGroup) words.put(kGroupJoint);
             earlierGroup = true;
             // A 10^9 group before a millions group, in a language that says it as thousands.
             const bool saidAsThousands = lang.thousandMillions && k == 3 && groups[2] != 0;
             if (group >= 2) {
                 if (k == 0) {
-                    groupWords.write(group, s.currentGender, words);
+                    groupWords.write(group, gender, words);
                     break;
                 }
                 if (serbian && (k == 1 || k == 3))
@@ -359,34 +358,39 @@ void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
                 continue;
             }
             switch (k) {  // a group of one
-                case 0: words.add(singularScaleCell(s, 0)); break;
+                case 0: words.add(singularScaleCell(s, 0, gender)); break;
                 case 1:
-                    if (russian && groups[0] != 0) words.add(kRussianOneFeminine);
-                    words.add(singularScaleCell(s, 1));
+                    // Russian says "одна́" before a thousand with more groups after it.
+                    if (groups[0] != 0 && !lang.oneBeforeThousands.empty()) words.add(lang.oneBeforeThousands);
+                    words.add(singularScaleCell(s, 1, gender));
                     break;
                 case 2:
                     if (merge) {
                         groupWords.write(1, Gender::Masculine, words);
                         words.add(pluralScaleCell(s, 2, 0));
                     } else {
-                        words.add(singularScaleCell(s, 2));
+                        words.add(singularScaleCell(s, 2, gender));
                     }
                     break;
                 case 3:
-                    words.add(singularScaleCell(s, saidAsThousands ? 1 : 3));
+                    words.add(singularScaleCell(s, saidAsThousands ? 1 : 3, gender));
                     merge = saidAsThousands;
                     break;
-                default: words.add(singularScaleCell(s, 4)); break;
+                default: words.add(singularScaleCell(s, 4, gender)); break;
             }
         }
     }
     if (hungarian) joinHungarianGroups(buffer, value > 2'000 || value < -2'000);
-    if (id == LanguageId::Italian) joinItalianWords(buffer);
+    if (id == LanguageId::Italian) joinItalianWords(lang, buffer);
 }
 
 }  // namespace detail
 
 void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& out) {
+    appendSpelledValue(s, value, s.currentGender, out);
+}
+
+void appendSpelledValue(const Session& s, std::int64_t value, Gender gender, std::u16string& out) {
     if (value > kLargestSpelled || value < -kLargestSpelled) {
         out += kOutOfRangeNote;
         return;
@@ -396,7 +400,7 @@ void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& ou
         return;
     }
     detail::WordBuffer words;
-    detail::writeValue(s, value, words);
+    detail::writeValue(s, value, gender, words);
     out += words.view();
 }
 

@@ -19,10 +19,13 @@ GroupCells groupCells(const Language& lang, int n, Gender g);
 GroupCells groupCells(const Session& s, int n, GroupGender gender);
 
 const WordCell& singularScaleCell(const Session& s, int k);
+const WordCell& singularScaleCell(const Session& s, int k, Gender gender);
 const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count);
 
-// The words of a nonzero value below 10^15 in magnitude, in the session's language.
+// The words of a nonzero value below 10^15 in magnitude, in the session's language and the given
+// gender (the session's current one without it).
 void writeValue(const Session& s, std::int64_t value, WordBuffer& words);
+void writeValue(const Session& s, std::int64_t value, Gender gender, WordBuffer& words);
 void writeHindi(const Session& s, std::int64_t value, WordBuffer& words);
 void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words);
 

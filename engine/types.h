@@ -37,6 +37,9 @@ enum class LanguageId : std::int32_t {
 };
 inline constexpr int kLanguageCount = 22;
 
+// The rows of the country table (data/countries.cpp), the country list's positions.
+inline constexpr int kCountryCount = 99;
+
 // Also the index of the gender list.
 enum class Gender : std::int32_t { Feminine, Masculine, Neuter };
 inline constexpr int kGenderCount = 3;

@@ -656,6 +656,7 @@ TEST(AmountSpellerTest, LeavesTheSubunitGenderCurrent) {
 }
 
 TEST(AmountWordsTest, RubleAndKopeckAgreeWithTheCount) {
+    const vq::Country russia = vq::buildCountry(74);
     const std::u16string_view one = u" рубль", few = u" рубля\u0301", many = u" рубле\u0301й";
     const std::u16string_view kOne = u" копейка", kFew = u" копейки", kMany = u" копеек";
     struct Case {
@@ -671,8 +672,8 @@ TEST(AmountWordsTest, RubleAndKopeckAgreeWithTheCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("count " + std::to_string(c.count));
-        EXPECT_EQ(vq::rubleWord(c.count), c.ruble) << show(vq::rubleWord(c.count));
-        EXPECT_EQ(vq::kopeckWord(c.count), c.kopeck) << show(vq::kopeckWord(c.count));
+        EXPECT_EQ(vq::unitWord(russia, c.count), c.ruble) << show(vq::unitWord(russia, c.count));
+        EXPECT_EQ(vq::subunitWord(russia, c.count), c.kopeck) << show(vq::subunitWord(russia, c.count));
     }
 }
 
