@@ -77,6 +77,7 @@ constexpr SourceRow kCatalanScaleSingular[] = {
 extern const LanguageSource kCatalanSource = {
     .id = LanguageId::Catalan,
     .name = u"Catalan",
+    .tags = {"ca", {}, "ca", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"zero",

@@ -71,11 +71,16 @@ constexpr SourceRow kChineseScaleSingular[] = {
     {4, {u"壹兆", u"", u""}},
 };
 
+// The Chinese words are the traditional financial numerals, so the simplified tags name none.
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kChineseAlsoTags[] = {"zh-Hant", "zh-TW", "zh-HK", "zh-MO", "zh-Hant-TW", "zh-Hant-HK", "zh-Hant-MO"};
+
 }  // namespace
 
 extern const LanguageSource kChineseSource = {
     .id = LanguageId::Chinese,
     .name = u"Chinese",
+    .tags = {"zh", kChineseAlsoTags, "", ""},
     .thousandSeparator = u',',
     .decimalSeparator = u'.',
     .zeroWord = u"零",

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/codes.h"
 #include "engine/types.h"
 
 namespace vq::data {
@@ -24,6 +25,7 @@ struct CountryRow {
     std::u16string_view subunitPlural;
     Gender subunitGender;
     std::int32_t subunitsPerUnit;
+    CountryCodes codes;  // ISO 3166 and ISO 4217
     // Where the words change with the count (Russia, Serbia): the unit and subunit words after a
     // count of form 0, 1 and 2 of countedForm, in place of the singular and plural above.
     std::array<std::u16string_view, 3> unitCounted{};

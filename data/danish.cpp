@@ -74,6 +74,7 @@ constexpr SourceRow kDanishScaleSingular[] = {
 extern const LanguageSource kDanishSource = {
     .id = LanguageId::Danish,
     .name = u"Danish",
+    .tags = {"da", {}, "da", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"nul",

@@ -103,6 +103,7 @@ constexpr SourceRow kDutchScaleSingular[] = {
 extern const LanguageSource kDutchSource = {
     .id = LanguageId::Dutch,
     .name = u"Dutch",
+    .tags = {"nl", {}, "nl", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"nul",

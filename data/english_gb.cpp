@@ -69,11 +69,15 @@ constexpr SourceRow kEnglishGBScaleSingular[] = {
     {4, {u" one trillion", u"", u""}},
 };
 
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kEnglishGBAlsoTags[] = {"en-Latn-GB"};
+
 }  // namespace
 
 extern const LanguageSource kEnglishGBSource = {
     .id = LanguageId::EnglishGB,
     .name = u"English (GB)",
+    .tags = {"en-GB", kEnglishGBAlsoTags, "", ""},
     .thousandSeparator = u',',
     .decimalSeparator = u'.',
     .zeroWord = u"zero",

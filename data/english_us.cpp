@@ -69,11 +69,15 @@ constexpr SourceRow kEnglishUSScaleSingular[] = {
     {4, {u" one trillion", u"", u""}},
 };
 
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kEnglishUSAlsoTags[] = {"en-Latn-US"};
+
 }  // namespace
 
 extern const LanguageSource kEnglishUSSource = {
     .id = LanguageId::EnglishUS,
     .name = u"English (US)",
+    .tags = {"en-US", kEnglishUSAlsoTags, "", ""},
     .thousandSeparator = u',',
     .decimalSeparator = u'.',
     .zeroWord = u"zero",

@@ -74,6 +74,7 @@ constexpr SourceRow kEsperantoScaleSingular[] = {
 extern const LanguageSource kEsperantoSource = {
     .id = LanguageId::Esperanto,
     .name = u"Esperanto",
+    .tags = {"eo", {}, "eo", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"nulo",

@@ -84,6 +84,7 @@ constexpr SourceRow kFinnishScaleSingular[] = {
 extern const LanguageSource kFinnishSource = {
     .id = LanguageId::Finnish,
     .name = u"Finnish",
+    .tags = {"fi", {}, "fi", "Latn"},
     .thousandSeparator = u' ',
     .decimalSeparator = u',',
     .zeroWord = u"nolla",

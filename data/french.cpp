@@ -104,6 +104,7 @@ constexpr SourceRow kFrenchScaleSingular[] = {
 extern const LanguageSource kFrenchSource = {
     .id = LanguageId::French,
     .name = u"French",
+    .tags = {"fr", {}, "fr", "Latn"},
     .thousandSeparator = u' ',
     .decimalSeparator = u',',
     .zeroWord = u"zéro",

@@ -84,6 +84,7 @@ constexpr SourceRow kGermanScaleSingular[] = {
 extern const LanguageSource kGermanSource = {
     .id = LanguageId::German,
     .name = u"German",
+    .tags = {"de", {}, "de", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"null",

@@ -150,6 +150,7 @@ constexpr StepWord kHindiSteps[] = {
 extern const LanguageSource kHindiSource = {
     .id = LanguageId::Hindi,
     .name = u"Hindi",
+    .tags = {"hi", {}, "hi", "Deva"},
     .thousandSeparator = u',',
     .decimalSeparator = u'.',
     .zeroWord = u"शून्य",

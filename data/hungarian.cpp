@@ -80,6 +80,7 @@ constexpr SourceRow kHungarianScaleSingular[] = {
 extern const LanguageSource kHungarianSource = {
     .id = LanguageId::Hungarian,
     .name = u"Hungarian",
+    .tags = {"hu", {}, "hu", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"null",

@@ -96,6 +96,7 @@ constexpr std::u16string_view kItalianStandApart[] = {
 extern const LanguageSource kItalianSource = {
     .id = LanguageId::Italian,
     .name = u"Italian",
+    .tags = {"it", {}, "it", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"zero",

@@ -74,11 +74,15 @@ constexpr SourceRow kJapaneseKanjiScaleSingular[] = {
     {4, {u"壱兆", u"", u""}},
 };
 
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kJapaneseKanjiAlsoTags[] = {"ja-JP", "ja-Jpan", "ja-Jpan-JP"};
+
 }  // namespace
 
 extern const LanguageSource kJapaneseKanjiSource = {
     .id = LanguageId::JapaneseKanji,
     .name = u"Japanese (kanji)",
+    .tags = {"ja", kJapaneseKanjiAlsoTags, "", ""},
     .thousandSeparator = u',',
     .decimalSeparator = u'.',
     .zeroWord = u"〇",

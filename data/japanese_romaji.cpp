@@ -73,11 +73,15 @@ constexpr SourceRow kJapaneseRomajiScaleSingular[] = {
 constexpr Fusion kJapaneseRomajiFusedWithLargest[] = {
     {u" iti", u" itchou"}, {u" hati", u" hatchou"}, {u" zyuu", u" zyutchou"},
 };
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kJapaneseRomajiAlsoTags[] = {"ja-Latn-JP"};
+
 }  // namespace
 
 extern const LanguageSource kJapaneseRomajiSource = {
     .id = LanguageId::JapaneseRomaji,
     .name = u"Japanese (romaji)",
+    .tags = {"ja-Latn", kJapaneseRomajiAlsoTags, "", ""},
     .thousandSeparator = u',',
     .decimalSeparator = u'.',
     .zeroWord = u"rei",

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/codes.h"
 #include "engine/types.h"
 
 namespace vq::data {
@@ -50,6 +51,7 @@ enum class JoinedRule {
 struct LanguageSource {
     LanguageId id;
     std::u16string_view name{};  // as the language list shows it ("English (US)")
+    LanguageTags tags{};         // its BCP 47 tags
     char16_t thousandSeparator;
     char16_t decimalSeparator;
     std::u16string_view zeroWord;

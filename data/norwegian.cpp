@@ -69,11 +69,15 @@ constexpr SourceRow kNorwegianScaleSingular[] = {
     {4, {u" en billion", u"", u""}},
 };
 
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kNorwegianAlsoTags[] = {"no"};
+
 }  // namespace
 
 extern const LanguageSource kNorwegianSource = {
     .id = LanguageId::Norwegian,
     .name = u"Norwegian",
+    .tags = {"nb", kNorwegianAlsoTags, "nb", "Latn"},
     .thousandSeparator = u' ',
     .decimalSeparator = u',',
     .zeroWord = u"null",

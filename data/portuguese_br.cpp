@@ -72,11 +72,15 @@ constexpr SourceRow kPortugueseBrScaleSingular[] = {
     {4, {u" um trilhão", u"", u""}},
 };
 
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kPortugueseBRAlsoTags[] = {"pt-Latn-BR"};
+
 }  // namespace
 
 extern const LanguageSource kPortugueseBrSource = {
     .id = LanguageId::PortugueseBr,
     .name = u"Portuguese (Br)",
+    .tags = {"pt-BR", kPortugueseBRAlsoTags, "", ""},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"zero",

@@ -72,11 +72,15 @@ constexpr SourceRow kPortuguesePtScaleSingular[] = {
     {4, {u" um bilião", u"", u""}},
 };
 
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kPortuguesePTAlsoTags[] = {"pt-Latn-PT"};
+
 }  // namespace
 
 extern const LanguageSource kPortuguesePtSource = {
     .id = LanguageId::PortuguesePt,
     .name = u"Portuguese (Pt)",
+    .tags = {"pt-PT", kPortuguesePTAlsoTags, "", ""},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"zero",

@@ -84,6 +84,7 @@ constexpr SourceRow kRussianScaleSingular[] = {
 extern const LanguageSource kRussianSource = {
     .id = LanguageId::Russian,
     .name = u"Russian",
+    .tags = {"ru", {}, "ru", "Cyrl"},
     .thousandSeparator = u' ',
     .decimalSeparator = u',',
     .zeroWord = u"ноль",

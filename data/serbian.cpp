@@ -69,11 +69,16 @@ constexpr SourceRow kSerbianScaleSingular[] = {
     {4, {u" билион", u"", u""}},
 };
 
+// Serbian is written in Cyrillic here, so "sr-Latn" names none of its tags.
+// Further BCP 47 tags that name exactly this language.
+constexpr std::string_view kSerbianAlsoTags[] = {"sr-Cyrl", "sr-RS", "sr-Cyrl-RS", "sr-ME", "sr-Cyrl-ME", "sr-BA", "sr-Cyrl-BA"};
+
 }  // namespace
 
 extern const LanguageSource kSerbianSource = {
     .id = LanguageId::Serbian,
     .name = u"Serbian",
+    .tags = {"sr", kSerbianAlsoTags, "", ""},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"нула",

@@ -83,6 +83,7 @@ constexpr SourceRow kSpanishScaleSingular[] = {
 extern const LanguageSource kSpanishSource = {
     .id = LanguageId::Spanish,
     .name = u"Spanish",
+    .tags = {"es", {}, "es", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"cero",

@@ -74,6 +74,7 @@ constexpr SourceRow kSwedishScaleSingular[] = {
 extern const LanguageSource kSwedishSource = {
     .id = LanguageId::Swedish,
     .name = u"Swedish",
+    .tags = {"sv", {}, "sv", "Latn"},
     .thousandSeparator = u'.',
     .decimalSeparator = u',',
     .zeroWord = u"noll",
