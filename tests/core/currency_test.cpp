@@ -645,6 +645,11 @@ TEST(AmountSpellerTest, LeavesTheSubunitGenderCurrent) {
         s.currentGender = Gender::Neuter;
         vq::spellAmount(s, u"1");
         EXPECT_EQ(s.currentGender, vq::buildCountry(country).subunitGender);
+        // A refused amount leaves it too.
+        s.currentGender = Gender::Neuter;
+        const std::u16string refused = vq::spellAmount(s, u"1x");
+        EXPECT_NE(refused.find(u"\r\n("), std::u16string::npos);
+        EXPECT_EQ(s.currentGender, vq::buildCountry(country).subunitGender);
     }
     vq::Session spain = countrySession(83);
     spain.currentGender = Gender::Neuter;
