@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -20,7 +22,9 @@ void reportFatal(const QString& message) {
 }
 
 // A logout, a closed terminal or a kill: the window closes as through File > Close, so the settings
-// are written. The handler only writes a byte to a socket; the event loop does the rest.
+// are written. The handler only writes a byte to a socket; the event loop does the rest. It is in
+// place before the window is made, so that a signal while start-up waits (a message box about the
+// stored separators) is not fatal: the box is dismissed and the window closes as soon as it exists.
 int signalSocket[2] = {-1, -1};
 
 extern "C" void onTerminationSignal(int) {
@@ -28,14 +32,26 @@ extern "C" void onTerminationSignal(int) {
     [[maybe_unused]] const auto written = ::write(signalSocket[0], &byte, 1);
 }
 
-void closeOnTerminationSignals(QWidget* window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSocket) != 0) return;
-    auto* notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
+struct CloseRequest {
+    QPointer<QWidget> window;
+    bool requested = false;
+};
+
+void handleTerminationSignals(QApplication& app, CloseRequest& request) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0) return;
+    auto* notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&request] {
         char byte;
         [[maybe_unused]] const auto read = ::read(signalSocket[1], &byte, 1);
-        notifier->setEnabled(false);
-        window->close();
+        request.requested = true;
+        // A modal dialog (start-up's message box, a file dialog) waits for the user: no longer.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+        if (request.window) request.window->close();
     });
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -51,11 +67,17 @@ std::unique_ptr<QWidget> createMainWindow() { return std::make_unique<MainWindow
 int runApplication(QApplication& app, const WindowFactory& createWindow) {
     QApplication::setApplicationName(QStringLiteral("Velquorant"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velquorant"));
+    static CloseRequest request;
+    handleTerminationSignals(app, request);
     std::unique_ptr<QWidget> window;
     try {
         window = createWindow();
+        request.window = window.get();
+        if (request.requested) {
+            window->close();  // a signal came while the window was being made
+            return 0;
+        }
         window->show();
-        closeOnTerminationSignals(window.get());
     } catch (const std::exception& e) {
         reportFatal(QString::fromLocal8Bit(e.what()));
         return 1;

@@ -13,6 +13,8 @@
 #include <charconv>
 #include <string>
 
+#include "app/save_file.h"
+
 namespace {
 
 constexpr int kClientWidth = 320;
@@ -194,10 +196,11 @@ void GenerateDialog::writeNumbers(const QString& fileName) {
     buffer.reserve(kWriteChunk + 32);
     std::uint64_t written = 0;
     bool failed = false;
+    QString writeFailure;
     bool cancelled = false;
     auto flush = [&] {
-        if (file.write(buffer.data(), static_cast<qint64>(buffer.size())) != static_cast<qint64>(buffer.size()))
-            failed = true;
+        writeFailure = writeAll(file, buffer.data(), static_cast<qint64>(buffer.size()));
+        failed = !writeFailure.isEmpty();
         buffer.clear();
         return !failed;
     };
@@ -222,11 +225,11 @@ void GenerateDialog::writeNumbers(const QString& fileName) {
         return;
     }
     if (failed) {
-        const QString reason = file.errorString();
         file.cancelWriting();
-        QMessageBox::warning(this, fileName, QStringLiteral("Cannot write output file.\n") + reason);
+        QMessageBox::warning(this, fileName, QStringLiteral("Cannot write output file.\n") + writeFailure);
         return;
     }
-    if (!file.commit())
-        QMessageBox::warning(this, fileName, QStringLiteral("Cannot write output file.\n") + file.errorString());
+    const QString failure = commitSaveFile(file);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, fileName, QStringLiteral("Cannot write output file.\n") + failure);
 }

@@ -32,7 +32,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app/about_dialog.h"
 #include "app/generate_dialog.h"
@@ -58,6 +60,9 @@ constexpr int kStatusBarHeight = 19;
 
 constexpr int kDefaultLanguage = 5;  // English (US)
 constexpr int kDefaultGender = 2;    // Neuter
+
+// Clipboard texts from this length on show a progress dialog with Cancel.
+constexpr std::size_t kLongClipboardText = 1 << 20;
 
 const char* const kNoticeText = "Velquorant (c) The Velquorant developers. All rights reserved.";
 
@@ -497,6 +502,16 @@ void MainWindow::separatorFieldChanged(vq::SeparatorField field) {
     const Guard myGuard = thousand ? Guard::ThousandField : Guard::DecimalField;
     if (guard_ == myGuard) return;
     guard_ = myGuard;
+    // A line break cannot be stored in the settings file, and half a surrogate pair is no character:
+    // such a separator is refused, the field goes back to the one in force, and the status line says why.
+    if (const QString typed = mine->text();
+        !typed.isEmpty() && (typed[0] == u'\n' || typed[0] == u'\r' || typed[0].isSurrogate())) {
+        const char16_t current = thousand ? session.userThousandSeparator : session.userDecimalSeparator;
+        mine->setText(QString(QChar(current)));
+        setStatus(QStringLiteral("Not kept: a separator cannot be a line break or half a character pair"));
+        guard_ = Guard::None;
+        return;
+    }
     const vq::SeparatorChange change = vq::applySeparatorField(session, field, u16(mine->text()));
     spaceHintLabel->setVisible(vq::showsSpaceHint(u16(thousandSeparatorField->text())));
     if (change.clash) {
@@ -548,12 +563,38 @@ void MainWindow::translateClipboard() {
     std::optional<std::u16string> text;
     if (mime && mime->hasText()) text = u16(mime->text());
     const std::u16string thousand = u16(thousandSeparatorField->text()), decimal = u16(decimalSeparatorField->text());
+
+    // A long text shows its progress and can be cancelled; a close asked for meanwhile (File > Close,
+    // a termination signal) stops it between two pieces and closes the window afterwards.
+    std::optional<QProgressDialog> progress;
+    if (text && text->size() >= kLongClipboardText) {
+        progress.emplace(QStringLiteral("Translating the clipboard..."), QStringLiteral("Cancel"), 0, 1000, this);
+        progress->setWindowTitle(QStringLiteral("Velquorant"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(500);
+        progress->setValue(0);
+        QApplication::setOverrideCursor(Qt::BusyCursor);  // Cancel stays clickable
+    }
+    const vq::ListProgress keepGoing = [&](std::size_t done, std::size_t total) {
+        if (progress) {
+            progress->setValue(static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 1000));
+            if (clipboardProgressUpdated) clipboardProgressUpdated(*progress);
+        }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // a signal's close request
+        return !closePending_ && !(progress && progress->wasCanceled());
+    };
     const vq::WindowUpdate update = vq::translateClipboardText(
         session, currentTab(), countryList->currentIndex(),
-        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal});
+        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal}, keepGoing);
+    text.reset();
+    if (progress) {
+        progress.reset();
+        QApplication::restoreOverrideCursor();
+    }
     showUpdate(update);
     QApplication::restoreOverrideCursor();
     clipboardBusy_ = false;
+    if (closePending_) close();
 }
 
 void MainWindow::enableEditItems(QAction* undo, QAction* cut, QAction* copy, QAction* paste, QAction* del) {
@@ -605,11 +646,17 @@ void MainWindow::chooseOutputBackground() {
 void MainWindow::closeWindow() { close(); }
 
 QString MainWindow::saveOutput(const QString& path) {
-    const QString text = outputArea->toPlainText();
+    QString text = documentText(*outputArea->document());
+    // A surrogate without its other half (nothing else can be stored wrongly) becomes U+FFFD, and
+    // the status line says how many.
+    const qsizetype replaced = replaceLoneSurrogates(text);
     const QByteArray bytes = isRtfFileName(path)
                                  ? rtfDocument(text, outputArea->font(), outputArea->palette().color(QPalette::Text))
                                  : plainTextDocument(text);
-    return writeWholeFile(path, bytes);
+    const QString failure = writeWholeFile(path, bytes);
+    if (failure.isEmpty() && replaced > 0)
+        setStatus(QStringLiteral("%1 character(s) that cannot be saved were written as U+FFFD").arg(replaced));
+    return failure;
 }
 
 void MainWindow::saveOutputAs() {
@@ -696,6 +743,12 @@ void MainWindow::generateSeries() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (clipboardBusy_) {
+        // The clipboard command stops at its next piece and closes the window then.
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
     saveSettingsOnce();
     event->accept();
 }
@@ -742,9 +795,13 @@ void MainWindow::loadSettings() {
     setOutputFont(font, static_cast<std::int32_t>(color));
 
     // The stored separators go through the fields' handlers, which settle a clash as for a user.
-    thousandSeparatorField->setText(settingsFile_.readString("separators", "thousand", thousand).left(1));
+    // A stored separator is one UTF-16 unit; the first half of a pair is not one.
+    auto firstUnit = [](const QString& stored) {
+        return stored.isEmpty() || stored[0].isSurrogate() ? QString() : stored.left(1);
+    };
+    thousandSeparatorField->setText(firstUnit(settingsFile_.readString("separators", "thousand", thousand)));
     if (thousandSeparatorField->text().isEmpty()) thousandSeparatorField->setText(thousand);
-    decimalSeparatorField->setText(settingsFile_.readString("separators", "decimal", decimal).left(1));
+    decimalSeparatorField->setText(firstUnit(settingsFile_.readString("separators", "decimal", decimal)));
     if (decimalSeparatorField->text().isEmpty()) decimalSeparatorField->setText(decimal);
     spaceHintLabel->setVisible(vq::showsSpaceHint(u16(thousandSeparatorField->text())));
 
@@ -755,10 +812,18 @@ void MainWindow::loadSettings() {
     session.currentCountry = vq::buildCountry(countryList->currentIndex());
     session.currentGender = static_cast<vq::Gender>(genderList->currentIndex());
     currencySymbolLabel->setText(qs(session.currentCountry.symbol.view()));
+
+    if (settingsFile_.notKept()) {
+        const QString note = QStringLiteral("The settings are not kept: %1 is not a regular file")
+                                 .arg(QDir::toNativeSeparators(settingsPath_));
+        std::fprintf(stderr, "velquorant: %s\n", note.toLocal8Bit().constData());
+        setStatus(note);
+    }
 }
 
 void MainWindow::saveSettings() {
     SettingsFile& f = settingsFile_;
+    if (f.notKept()) return;  // said at start
     const QFont font = outputArea->font();
     const bool written = f.writeString("Velquorant", "Copyryght", QString::fromLatin1(kNoticeText)) &&
                          f.writeInteger("Combos", "Lang", languageList->currentIndex()) &&
@@ -771,6 +836,7 @@ void MainWindow::saveSettings() {
                          f.writeInteger("font", "color", fontColor_) && f.writeInteger("font", "charset", 0) &&
                          f.writeInteger("bkgrnd", "color", backgroundColor_);
     if (!written)
-        QMessageBox::warning(this, QStringLiteral("Velquorant"),
-                             QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(settingsPath_)));
+        QMessageBox::warning(
+            this, QStringLiteral("Velquorant"),
+            QStringLiteral("Unable to write to %1:\n%2").arg(QDir::toNativeSeparators(settingsPath_), f.writeError()));
 }

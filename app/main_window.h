@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 class QKeyEvent;
@@ -92,6 +93,9 @@ class MainWindow : public QMainWindow {
     // The licence text that Help > License agreement opens: in share/doc/velquorant beside bin/.
     static QString licensePath();
 
+    // Called at each progress update of a long clipboard load; lets tests cancel or close meanwhile.
+    std::function<void(QProgressDialog&)> clipboardProgressUpdated;
+
     // Where the commands ask for a file name; tests put their own answer here.
     std::function<QString()> askSaveFileName;
 
@@ -133,6 +137,7 @@ class MainWindow : public QMainWindow {
     SettingsFile settingsFile_;
     Guard guard_ = Guard::None;
     bool clipboardBusy_ = false;
+    bool closePending_ = false;
     bool settingsSaved_ = false;
     std::int32_t fontColor_;
     std::int32_t backgroundColor_;

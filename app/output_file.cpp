@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextDocument>
+
+#include "app/save_file.h"
 
 bool isRtfFileName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
@@ -59,6 +62,26 @@ QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& col
     return out;
 }
 
+QString documentText(const QTextDocument& document) {
+    QString text = document.toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    return text;
+}
+
+qsizetype replaceLoneSurrogates(QString& text) {
+    qsizetype replaced = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar(QChar::ReplacementCharacter);
+            ++replaced;
+        }
+    }
+    return replaced;
+}
+
 QByteArray plainTextDocument(const QString& text) {
     QString crlf = text;
     crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -69,11 +92,10 @@ QByteArray plainTextDocument(const QString& text) {
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    const QString reason = writeAll(file, bytes.constData(), bytes.size());
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         return reason;
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return commitSaveFile(file);
 }

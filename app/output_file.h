@@ -15,6 +15,15 @@ bool isRtfFileName(const QString& path);
 // and "\", "{", "}" are escaped, so no text can change the document's structure.
 QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& color);
 
+// The output area's text exactly as it stands: its document's raw text with the paragraph
+// separators (U+2029) turned into line ends, and nothing else changed (QPlainTextEdit::toPlainText
+// would turn U+00A0 into a space and U+2028 into a line end).
+QString documentText(const class QTextDocument& document);
+
+// Replaces every surrogate that is not part of a pair with U+FFFD, which neither UTF-8 nor RTF can
+// carry; returns how many were replaced.
+qsizetype replaceLoneSurrogates(QString& text);
+
 // UTF-8 with a byte order mark, lines ending in CR LF.
 QByteArray plainTextDocument(const QString& text);
 

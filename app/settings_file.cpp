@@ -1,5 +1,9 @@
 #include "app/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,10 +12,22 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/save_file.h"
+
 namespace {
 
 // Settings files larger than this are not ours; they are ignored rather than read into memory.
 constexpr qint64 kLargestSettingsFile = 1 << 20;
+
+enum class PathKind { Missing, RegularFile, Other };
+
+// What the path names, links followed: only a regular file is read or replaced. Replacing a link to
+// a device would put a file in the device's place, and a FIFO would block the reader.
+PathKind pathKind(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return PathKind::Missing;
+    return S_ISREG(info.st_mode) ? PathKind::RegularFile : PathKind::Other;
+}
 
 }  // namespace
 
@@ -26,8 +42,26 @@ QString settingsFilePath() {
 }
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    const PathKind kind = pathKind(path_);
+    if (kind == PathKind::Missing) return;
+    if (kind == PathKind::Other) {
+        notKept_ = true;
+        return;
+    }
+    // Non-blocking, and checked again once open: the path may have become a FIFO meanwhile.
+    const int handle = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) return;
+    struct stat info {};
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(handle);
+        notKept_ = true;
+        return;
+    }
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return;
+    }
     exists_ = true;
     if (file.size() > kLargestSettingsFile) return;  // not a settings file: start from the defaults
     const QByteArray bytes = file.read(kLargestSettingsFile);
@@ -45,25 +79,41 @@ std::int64_t SettingsFile::readInteger(std::string_view section, std::string_vie
     return ini_.readInteger(section, key, static_cast<std::int32_t>(defaultValue));
 }
 
+// The file holds only the settings the program writes: whatever else was in it (sections of
+// other programs, empty sections, comments) is not carried over. Carried over, a file just under
+// the read limit could come back over it (a "[name" line is written as "[name]" and a blank line)
+// and the next start would lose every setting.
 bool SettingsFile::writeString(std::string_view section, std::string_view key, const QString& value) {
-    ini_.writeString(section, key, value.toStdString());
+    const std::string bytes = value.toStdString();
+    ini_.writeString(section, key, bytes);
+    written_.writeString(section, key, bytes);
     return flush();
 }
 
 bool SettingsFile::writeInteger(std::string_view section, std::string_view key, std::int64_t value) {
     ini_.writeInteger(section, key, static_cast<std::int32_t>(value));
+    written_.writeInteger(section, key, static_cast<std::int32_t>(value));
     return flush();
 }
 
 bool SettingsFile::flush() {
+    if (notKept_ || pathKind(path_) == PathKind::Other) {
+        writeError_ = QStringLiteral("Not a regular file");
+        return false;
+    }
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const std::string bytes = ini_.serialize();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        writeError_ = file.errorString();
+        return false;
+    }
+    const std::string bytes = written_.serialize();
+    writeError_ = writeAll(file, bytes.data(), static_cast<qint64>(bytes.size()));
+    if (!writeError_.isEmpty()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    writeError_ = commitSaveFile(file);
+    return writeError_.isEmpty();
 }
 
 QColor colorFromValue(std::int32_t value) {

@@ -20,6 +20,9 @@ class SettingsFile {
     explicit SettingsFile(QString path);
 
     bool exists() const { return exists_; }
+    // The path names something other than a regular file (a device, a FIFO, a socket, or a link
+    // to one): it is neither read nor replaced, and the settings are not kept.
+    bool notKept() const { return notKept_; }
     const QString& path() const { return path_; }
 
     QString readString(std::string_view section, std::string_view key, const QString& defaultValue) const;
@@ -28,13 +31,18 @@ class SettingsFile {
     // Each write goes to the file at once; false when the file could not be written.
     bool writeString(std::string_view section, std::string_view key, const QString& value);
     bool writeInteger(std::string_view section, std::string_view key, std::int64_t value);
+    // Why the last write failed.
+    const QString& writeError() const { return writeError_; }
 
   private:
     bool flush();
 
     QString path_;
-    vq::IniFile ini_;
+    vq::IniFile ini_;      // what was read, with the writes since
+    vq::IniFile written_;  // only what the program wrote: what the file on disk holds after a write
     bool exists_ = false;
+    bool notKept_ = false;
+    QString writeError_;
 };
 
 // Colours as the settings file stores them.

@@ -42,8 +42,10 @@ def number(rng):
 
 
 def run(argv, path, runs):
-    """Best wall time of the runs, with that run's CPU seconds and peak KB."""
+    """Best wall time of the runs with that run's peak KB, and the best CPU seconds of the runs (on
+    a shared machine the two bests may come from different runs)."""
     best = None
+    best_cpu = None
     for _ in range(runs):
         with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
             start = time.perf_counter()
@@ -58,7 +60,8 @@ def run(argv, path, runs):
         figure = (wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss)
         if best is None or figure[0] < best[0]:
             best = figure
-    return best
+        best_cpu = figure[1] if best_cpu is None else min(best_cpu, figure[1])
+    return (best[0], best_cpu, best[2])
 
 
 def main():
@@ -77,15 +80,17 @@ def main():
             f.write("\n".join(numbers[:200_000]) + "\n")
         del numbers
 
-        print("200,000 numbers, whole process, best of %d (ms wall / ms CPU; ns per number from the wall time)" % runs)
-        print("| language | velquorant-cli --words | ICU spell-out | ns/number ours | ns/number ICU | ICU / ours |")
-        print("|---|---:|---:|---:|---:|---:|")
+        print("200,000 numbers, whole process, best of %d (ms wall / ms CPU; ns per number from the wall time;"
+              " the ratios of the best wall and of the best CPU times)" % runs)
+        print("| language | velquorant-cli --words | ICU spell-out | ns/number ours | ns/number ICU | ICU / ours (wall)"
+              " | ICU / ours (CPU) |")
+        print("|---|---:|---:|---:|---:|---:|---:|")
         for name, tag, locale, rule_set in LANGUAGES:
             ours = run([cli, "--language", tag, "--words", "--thousand", ",", "--decimal", ".", "--quiet"], mix, runs)
             theirs = None
             if os.path.exists(icu):
                 theirs = run([icu, locale] + ([rule_set] if rule_set else []), mix, runs)
-            ratio = f"{theirs[0] / ours[0]:.1f}" if theirs else "-"
+            ratio = f"{theirs[0] / ours[0]:.1f} | {theirs[1] / ours[1]:.1f}" if theirs else "- | -"
             icu_ms = f"{theirs[0] * 1e3:.1f} / {theirs[1] * 1e3:.0f}" if theirs else "-"
             icu_ns = f"{theirs[0] / 200_000 * 1e9:.0f}" if theirs else "-"
             print(f"| {name} | {ours[0] * 1e3:.1f} / {ours[1] * 1e3:.0f} | {icu_ms} | "

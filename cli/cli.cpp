@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <istream>
@@ -18,6 +19,10 @@
 #include "data/codes.h"
 #include "data/language_source.h"
 #include "engine/engine.h"
+#include "engine/integer_request.h"
+#include "engine/separator_fit.h"
+#include "reader/amount_reader.h"
+#include "reader/word_reader.h"
 #include "velquorant/version.h"
 
 namespace vq::cli {
@@ -66,31 +71,6 @@ std::u16string_view trimmed(std::u16string_view t) {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Whether the text is a number written with these separators and nothing else: a sign, digits
-// whose thousand separators each stand before a whole group of three, then at most maxDecimals
-// digits after the decimal separator.
-bool fitsSeparators(std::u16string_view t, char16_t thousand, char16_t decimal, std::size_t maxDecimals) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
-    std::size_t group = 0, groups = 0;
-    for (; i < t.size() && t[i] != decimal; ++i) {
-        if (isDigit(t[i])) {
-            ++group;
-        } else if (t[i] == thousand) {
-            if (group == 0 || (groups > 0 && group != 3) || (groups == 0 && group > 3)) return false;
-            ++groups, group = 0;
-        } else {
-            return false;
-        }
-    }
-    if (group == 0 || (groups > 0 && group != 3)) return false;
-    if (i == t.size()) return true;
-    const std::size_t decimals = t.size() - i - 1;
-    for (++i; i < t.size(); ++i)
-        if (!isDigit(t[i])) return false;
-    return decimals <= maxDecimals;
-}
-
 // The status notes of a run, each written once at the end with the number of further inputs
 // that got it.
 class NoteTally {
@@ -135,8 +115,38 @@ class NoteTally {
 
 enum class Source { Arguments, Lines, Find };
 
+// What is done with each input: numbers spelled, words read back, or "number<TAB>words" checked.
+enum class Mode { Spell, Read, Check };
+
+// The 1-based character (code point) of a text at a UTF-16 offset: where an editor puts it.
+std::size_t characterNumber(std::u16string_view text, std::size_t offset) {
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        if (!(text[i] >= 0xDC00 && text[i] <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF)) ++n;
+    return n;
+}
+
+// The blank-delimited word of a text at an offset (the next one when the offset is on a blank).
+std::u16string_view wordAround(std::u16string_view text, std::size_t offset) {
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000';
+    };
+    std::size_t b = offset < text.size() ? offset : text.size();
+    while (b < text.size() && blank(text[b])) ++b;
+    if (b == text.size()) return {};  // past the last word
+    std::size_t e = b;
+    while (b > 0 && !blank(text[b - 1])) --b;
+    while (e < text.size() && !blank(text[e])) ++e;
+    return text.substr(b, e - b);
+}
+
+void appendAscii(std::u16string& out, std::string_view ascii) {
+    for (char c : ascii) out += static_cast<char16_t>(c);
+}
+
 struct Plan {
     Session session;
+    Mode mode = Mode::Spell;
     bool amounts = false;
     bool wordsOnly = false;
     Format format = Format::Text;
@@ -147,22 +157,74 @@ struct Plan {
     std::vector<std::string> arguments;
 };
 
+// The layouts in which a plain number (a sign and digits) is written without the general path.
+enum class PlainLayout { None, Words, Text, Csv };
+
+// Whether any of the language's words holds a character that the text layout escapes (a control
+// character) or that CSV quotes: the plain path writes the words as they are, so it is taken only
+// where that is what the general path writes too.
+bool wordsHoldAny(const Language& lang, std::u16string_view characters) {
+    auto holds = [&](const auto& cell) { return cell.view().find_first_of(characters) != std::u16string_view::npos; };
+    auto rowsHold = [&](const auto& rows) {
+        for (const GenderRow& row : rows)
+            for (const WordCell& cell : row)
+                if (holds(cell)) return true;
+        return false;
+    };
+    if (holds(lang.zeroWord) || holds(lang.minusWord) || rowsHold(lang.units) || rowsHold(lang.hundreds) ||
+        rowsHold(lang.hundredsJoined) || rowsHold(lang.scaleSingular))
+        return true;
+    for (const WordCell& cell : lang.scalePlural)
+        if (holds(cell)) return true;
+    return false;
+}
+
+bool isControlUnit(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+PlainLayout plainLayoutFor(const Plan& plan, const Language& lang) {
+    static constexpr std::u16string_view kControls =
+        u"\u0001\u0002\u0003\u0004\u0005\u0006\u0007\u0008\u0009\u000A\u000B\u000C\u000D\u000E\u000F\u0010"
+        u"\u0011\u0012\u0013\u0014\u0015\u0016\u0017\u0018\u0019\u001A\u001B\u001C\u001D\u001E\u001F\u007F"
+        u"\u0080\u0081\u0082\u0083\u0084\u0085\u0086\u0087\u0088\u0089\u008A\u008B\u008C\u008D\u008E\u008F"
+        u"\u0090\u0091\u0092\u0093\u0094\u0095\u0096\u0097\u0098\u0099\u009A\u009B\u009C\u009D\u009E\u009F";
+    const char16_t separator = lang.thousandSeparator;
+    if (isControlUnit(separator) || (separator >= 0xD800 && separator <= 0xDFFF) || wordsHoldAny(lang, kControls))
+        return PlainLayout::None;
+    if (plan.format == Format::Text) return plan.wordsOnly ? PlainLayout::Words : PlainLayout::Text;
+    if (plan.format == Format::Csv && separator != u'"' && !wordsHoldAny(lang, u"\",")) return PlainLayout::Csv;
+    return PlainLayout::None;
+}
+
 // One run over the inputs: translates each, writes it in the chosen layout, counts the notes.
 class Translator {
   public:
     Translator(Plan& plan, OutputBuffer& out) : plan_(plan), s_(plan.session), out_(out) {
         auto special = [](char16_t c) { return c <= u' ' || c == u'+' || c == u'-' || isDigit(c); };
-        plainFastPath_ = plan.wordsOnly && plan.format == Format::Text && !plan.amounts &&
-                         !special(s_.userThousandSeparator) && !special(s_.userDecimalSeparator);
+        if (!plan.amounts && !special(s_.userThousandSeparator) && !special(s_.userDecimalSeparator))
+            plainLayout_ = plainLayoutFor(plan, s_.currentLanguage);
+        if (plainLayout_ != PlainLayout::None) {
+            const char16_t separator = s_.currentLanguage.thousandSeparator;
+            languageSeparator_ = toUtf8(std::u16string_view(&separator, 1));
+            spellingNote_ = separator != s_.userThousandSeparator;
+        }
         swapped_ = {s_.userDecimalSeparator, s_.userThousandSeparator};
         maxDecimals_ = plan.amounts ? (s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
-        if (plan.header) writeHeader(out_, plan.format, plan.eol);
+        if (plan.header) {
+            if (plan.mode == Mode::Read)
+                writeFieldNames(out_, plan.format, {"input", "number", "value", "note"}, plan.eol);
+            else if (plan.mode == Mode::Check)
+                writeFieldNames(out_, plan.format, {"input", "result", "says", "needs", "at", "note"}, plan.eol);
+            else
+                writeHeader(out_, plan.format, plan.eol);
+        }
     }
 
     // One line of input or one argument, as typed.
     void input(std::string_view bytes) {
         ++inputs_;
-        if (plainFastPath_ && plainWords(bytes)) return;
+        if (plan_.mode == Mode::Read) return readBack(bytes);
+        if (plan_.mode == Mode::Check) return check(bytes);
+        if (plainLayout_ != PlainLayout::None && plainInput(bytes)) return;
         assignFromUtf8(text_, bytes);
         const std::u16string_view t = trimmed(text_);
         if (t.empty()) {
@@ -187,26 +249,252 @@ class Translator {
     std::size_t noted() const { return noted_; }
     const NoteTally& statusNotes() const { return statusNotes_; }
 
+    // One line of words (--read): the number they name, or where they stop making sense.
+    void readBack(std::string_view bytes) {
+        assignFromUtf8(text_, bytes);
+        if (trimmed(text_).empty()) return blank(text_);
+        number_.clear(), plain_.clear(), note_.clear();
+        const Reading r = readText(text_);
+        if (r.ok)
+            formatReading(r, number_, plain_);
+        else
+            cannotRead(text_, r, u"cannot read: ", note_);
+        if (!r.ok) ++noted_;
+        if (plan_.format == Format::Text || plan_.format == Format::Plain) {
+            writeEscaped(out_, !r.ok ? std::u16string_view(note_) : plan_.format == Format::Plain ? plain_ : number_);
+            out_.bytes(plan_.eol);
+        } else {
+            writeFields(out_, plan_.format,
+                        {{"input", text_, false}, {"number", number_}, {"value", plain_}, {"note", note_}}, plan_.eol);
+        }
+    }
+
+    // One line "number<TAB>words" (--check): ok, or what the words say against what the number needs.
+    void check(std::string_view bytes) {
+        assignFromUtf8(text_, bytes);
+        if (trimmed(text_).empty()) return blank(text_);
+        note_.clear(), number_.clear(), plain_.clear(), at_.clear();
+        std::u16string_view result = u"ok", needs;
+        const std::u16string_view line = text_;
+        const std::size_t tab = line.find(u'\t');
+        const std::u16string_view typed = trimmed(line.substr(0, tab));
+        if (tab == std::u16string_view::npos) {
+            result = u"cannot read";
+            note_ = u"cannot read: no tab between the number and the words";
+        } else if (typed.empty()) {
+            result = u"cannot read";
+            note_ = u"cannot read: no number before the tab";
+        } else if (const Entry e = entryFor(typed, typed, false, true); e.refused || e.words.empty()) {
+            result = u"cannot read";
+            note_ = u"cannot read the number: ";
+            note_ += e.refused ? e.note : kNotValidIntegerNote;
+        } else {
+            needed_ = e.words;
+            needs = needed_;
+            const std::u16string_view words = line.substr(tab + 1);
+            const std::size_t differs = firstDifference(words, needs, s_.currentLanguage.languageId);
+            if (differs != std::u16string_view::npos) {
+                const Reading r = readText(words);
+                if (r.ok) {
+                    result = u"differs";
+                    formatReading(r, number_, plain_);
+                    appendAscii(at_, std::to_string(characterNumber(words, differs)));
+                    note_ = u"differs at character ";
+                    note_ += at_;
+                    appendWord(note_, words, differs);
+                    note_ += u": the words say ";
+                    note_ += plan_.format == Format::Plain ? plain_ : number_;
+                } else {
+                    result = u"cannot read";
+                    appendAscii(at_, std::to_string(characterNumber(words, r.errorOffset)));
+                    cannotRead(words, r, u"cannot read the words: ", note_);
+                }
+                note_ += u"; ";
+                note_ += typed;
+                note_ += u" needs \"";
+                note_ += needs;
+                note_ += u'"';
+            }
+        }
+        const bool ok = result == u"ok";
+        if (!ok) ++noted_;
+        if (plan_.format == Format::Text || plan_.format == Format::Plain) {
+            writeEscaped(out_, ok ? result : std::u16string_view(note_));
+            out_.bytes(plan_.eol);
+        } else {
+            writeFields(out_, plan_.format,
+                        {{"input", line, false},
+                         {"result", result, false},
+                         {"says", number_},
+                         {"needs", ok ? std::u16string_view{} : needs},
+                         {"at", at_},
+                         {"note", note_}},
+                        plan_.eol);
+        }
+    }
+
   private:
-    // A line that is only a sign and up to 18 digits: spelled from its value, as the speller does
-    // for such a text, straight into the output. Most inputs of a number file come this way.
-    bool plainWords(std::string_view b) {
+    // What the reader says of a text: a number (an amount with --country) or where it stopped.
+    struct Reading {
+        bool ok = false;
+        bool negative = false;
+        std::int64_t magnitude = 0;
+        std::int32_t subunits = 0;
+        std::size_t errorOffset = 0;
+        std::u16string errorWord;
+    };
+
+    Reading readText(std::u16string_view words) const {
+        Reading r;
+        if (plan_.amounts) {
+            AmountReading a = readAmountWords(words, s_.currentCountry.countryIndex);
+            r = {a.ok, a.negative, a.units, a.subunits, a.errorOffset, std::move(a.errorWord)};
+        } else {
+            WordReading w = readWords(words, s_.currentLanguage.languageId, s_.currentGender);
+            const bool negative = w.value < 0;
+            r = {w.ok, negative, negative ? -w.value : w.value, 0, w.errorOffset, std::move(w.errorWord)};
+        }
+        return r;
+    }
+
+    // The number read, as the language (the country, for amounts) writes it and as bare digits.
+    void formatReading(const Reading& r, std::u16string& number, std::u16string& plain) const {
+        std::u16string digits;
+        appendAscii(digits, std::to_string(r.magnitude));
+        number = digits;
+        insertThousandSeparators(
+            number, plan_.amounts ? s_.currentCountry.thousandSeparator : s_.currentLanguage.thousandSeparator);
+        plain = digits;
+        if (plan_.amounts) {
+            const int width = s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2;
+            std::string sub = std::to_string(r.subunits);
+            sub.insert(0, static_cast<std::size_t>(width) - std::min<std::size_t>(sub.size(), width), '0');
+            number += s_.currentCountry.decimalSeparator;
+            plain += u'.';
+            appendAscii(number, sub);
+            appendAscii(plain, sub);
+        }
+        if (r.negative) number.insert(0, 1, u'-'), plain.insert(0, 1, u'-');
+    }
+
+    // A word for a note: a very long one (a line of 100,000 letters) cut to its first 40 characters.
+    static void appendQuoted(std::u16string& note, std::u16string_view word) {
+        constexpr std::size_t kMost = 40;
+        std::size_t end = 0;
+        for (std::size_t n = 0; end < word.size() && n < kMost; ++n)
+            end += word[end] >= 0xD800 && word[end] <= 0xDBFF && end + 1 < word.size() ? 2 : 1;
+        note += word.substr(0, end);
+        if (end < word.size()) note += u"\u2026";
+    }
+
+    // "cannot read: "zwei" at character 5", or that the words end too soon.
+    static void cannotRead(std::u16string_view words, const Reading& r, std::u16string_view lead,
+                           std::u16string& note) {
+        note = lead;
+        if (r.errorWord.empty()) {
+            note += u"the words end too soon, at character ";
+            appendAscii(note, std::to_string(characterNumber(words, r.errorOffset)));
+            return;
+        }
+        note += u'"';
+        appendQuoted(note, r.errorWord);
+        note += u"\" at character ";
+        appendAscii(note, std::to_string(characterNumber(words, r.errorOffset)));
+    }
+
+    // " ("thirty-five")", the word at a difference, or " (the words end there)".
+    static void appendWord(std::u16string& note, std::u16string_view words, std::size_t offset) {
+        const std::u16string_view word = wordAround(words, offset);
+        if (word.empty()) {
+            note += u" (the words end there)";
+            return;
+        }
+        note += u" (\"";
+        appendQuoted(note, word);
+        note += u"\")";
+    }
+
+    // A line that is only a sign and up to 18 digits, the common input of a number file, is
+    // written straight into the output in UTF-8: its words from the UTF-8 copy of the language's
+    // words, and in the window's layout and CSV its number regrouped as the language writes it.
+    // The bytes are those the general path writes for the same line (a test compares the two).
+    bool plainInput(std::string_view b) {
         if (!b.empty() && b.back() == '\r') b.remove_suffix(1);
-        std::size_t i = !b.empty() && (b[0] == '-' || b[0] == '+') ? 1 : 0;
-        const std::size_t digits = b.size() - i;
+        const std::size_t signs = !b.empty() && (b[0] == '-' || b[0] == '+') ? 1 : 0;
+        const std::size_t digits = b.size() - signs;
         if (digits == 0 || digits > 18) return false;
         std::int64_t value = 0;
-        for (; i < b.size(); ++i) {
+        for (std::size_t i = signs; i < b.size(); ++i) {
             const unsigned d = static_cast<unsigned>(b[i]) - '0';
             if (d > 9) return false;
             value = value * 10 + static_cast<std::int64_t>(d);
         }
-        words_.clear();
-        appendSpelledValue(s_, b[0] == '-' ? -value : value, words_);
-        if (!words_.empty() && words_.front() == u'(') ++noted_;  // out of range
-        out_.utf8(words_);
-        out_.bytes(plan_.eol);
+        if (b[0] == '-') value = -value;
+
+        // The most any row takes besides the words: the input, the number with its separators,
+        // the quotes, commas, line ends and the note.
+        constexpr std::size_t kRoomBesides = 256;
+        char* w = out_.room(kSpelledValueUtf8Room + kRoomBesides);
+        if (plainLayout_ == PlainLayout::Words) {
+            char* const words = w;
+            w = writeSpelledValueUtf8(s_, value, w);
+            if (*words == '(') ++noted_;  // out of range
+            w = put(w, plan_.eol);
+            out_.advance(w);
+            return true;
+        }
+
+        if (spellingNote_) statusNotes_.add(kDifferentSpellingNote, inputs_);
+        const bool csv = plainLayout_ == PlainLayout::Csv;
+        if (csv) {
+            w = put(w, b);
+            *w++ = ',';
+        }
+        const bool quoteNumber = csv && languageSeparator_ == "," && digits > 3;
+        if (quoteNumber) *w++ = '"';
+        w = putRegrouped(w, b.substr(0, signs), b.substr(signs));
+        if (quoteNumber) *w++ = '"';
+        w = csv ? put(w, ",") : put(w, plan_.eol);
+        char* const words = w;
+        w = writeSpelledValueUtf8(s_, value, w);
+        const bool refused = *words == '(';  // out of range
+        if (refused) ++noted_;
+        if (csv) {
+            if (refused) {  // the note in its own column, the words' empty
+                const std::string_view note(words, static_cast<std::size_t>(w - words));
+                std::memmove(words + 1, note.data(), note.size());
+                *words = ',';
+                w = words + 1 + note.size();
+            } else {
+                w = put(w, ",");
+            }
+            w = put(w, "\r\n");
+        } else {
+            w = put(w, plan_.eol);
+            w = put(w, plan_.eol);
+        }
+        out_.advance(w);
         return true;
+    }
+
+    static char* put(char* w, std::string_view bytes) {
+        for (char c : bytes) *w++ = c;
+        return w;
+    }
+
+    // The sign, then the digits with the language's thousand separator before each of the last
+    // four groups of three, as the window regroups them (a longer number keeps more digits in
+    // front).
+    char* putRegrouped(char* w, std::string_view sign, std::string_view digits) const {
+        w = put(w, sign);
+        const std::size_t groups = std::min<std::size_t>(4, (digits.size() - 1) / 3);
+        const std::size_t first = digits.size() - 3 * groups;
+        w = put(w, digits.substr(0, first));
+        for (std::size_t i = first; i < digits.size(); i += 3) {
+            w = put(w, languageSeparator_);
+            w = put(w, digits.substr(i, 3));
+        }
+        return w;
     }
 
     // Whether the chosen separators cannot read the text as written but the swapped pair can. An
@@ -221,16 +509,33 @@ class Translator {
     }
 
     void blank(std::u16string_view input) {
-        if (plan_.format != Format::Text)
-            writeRow(out_, plan_.format, Row{trimmed(input), {}, {}, {}}, plan_.eol);
-        else if (plan_.wordsOnly)
-            out_.bytes(plan_.eol);
-        // The window's layout shows nothing for nothing typed.
+        // Rows of words read or checked keep the line as it came: nothing of it is lost.
+        const std::u16string_view t = plan_.mode == Mode::Spell ? trimmed(input) : input;
+        if (plan_.format == Format::Text || plan_.format == Format::Plain) {
+            // One line out per line in with --words, --read and --check; the window's layout shows
+            // nothing for nothing typed.
+            if (plan_.wordsOnly || plan_.mode != Mode::Spell) out_.bytes(plan_.eol);
+        } else if (plan_.mode == Mode::Read) {
+            writeFields(out_, plan_.format, {{"input", t, false}, {"number", {}}, {"value", {}}, {"note", {}}},
+                        plan_.eol);
+        } else if (plan_.mode == Mode::Check) {
+            writeFields(out_, plan_.format,
+                        {{"input", t, false}, {"result", {}}, {"says", {}}, {"needs", {}}, {"at", {}}, {"note", {}}},
+                        plan_.eol);
+        } else {
+            writeRow(out_, plan_.format, Row{t, {}, {}, {}}, plan_.eol);
+        }
     }
 
-    void translate(std::u16string_view raw, std::u16string_view t, bool found) {
+    // What the speller makes of one number: the number as the language writes it, and the words or
+    // the note that refuses them.
+    struct Entry {
+        std::u16string_view number, words, note;
+        bool refused = false, warned = false;
+    };
+
+    Entry entryFor(std::u16string_view raw, std::u16string_view t, bool found, bool wordsOnly) {
         s_.statusText.clear();
-        std::u16string_view number, second;
         if (swappedReads(t)) {
             // Read with the chosen separators this is another number, or none; with the two
             // swapped it is a number. Which one was meant is the user's to say.
@@ -245,7 +550,7 @@ class Translator {
         } else if (found) {
             entry_.clear();
             appendIntegerEntry(s_, t, entry_);
-        } else if (plan_.wordsOnly) {
+        } else if (wordsOnly) {
             entry_ = t;
             entry_ += u"\r\n";
             scratch_ = raw;
@@ -256,22 +561,31 @@ class Translator {
             translateIntegerInput(s_);
             entry_ = s_.outputText;
         }
+        Entry e;
+        std::u16string_view second;
         const std::size_t cut = entry_.find(u"\r\n");
-        number = std::u16string_view(entry_).substr(0, cut);
+        e.number = std::u16string_view(entry_).substr(0, cut);
         if (cut != std::u16string::npos) second = std::u16string_view(entry_).substr(cut + 2);
         while (!second.empty() && (second.back() == u'\r' || second.back() == u'\n')) second.remove_suffix(1);
         if (const std::size_t more = second.find(u"\r\n"); more != std::u16string_view::npos)
             second = second.substr(0, more);
 
-        const bool refused = !second.empty() && second.front() == u'(';
-        std::u16string_view words = refused ? std::u16string_view{} : second;
-        std::u16string_view note = refused ? undoubled(second) : std::u16string_view{};
+        e.refused = !second.empty() && second.front() == u'(';
+        e.words = e.refused ? std::u16string_view{} : second;
+        e.note = e.refused ? undoubled(second) : std::u16string_view{};
         // The integer part was spelled, but the text read as a fraction or an exponent: a warning
         // beside the words.
-        const bool warned = !refused && s_.statusText == kCheckThousandSeparatorNote;
-        if (warned) note = s_.statusText;
-        if (refused || warned) ++noted_;
+        e.warned = !e.refused && s_.statusText == kCheckThousandSeparatorNote;
+        if (e.warned) e.note = s_.statusText;
         if (!s_.statusText.empty()) statusNotes_.add(s_.statusText, inputs_);
+        return e;
+    }
+
+    void translate(std::u16string_view raw, std::u16string_view t, bool found) {
+        const Entry e = entryFor(raw, t, found, plan_.wordsOnly);
+        const std::u16string_view number = e.number, words = e.words, note = e.note;
+        const bool refused = e.refused;
+        if (refused || e.warned) ++noted_;
 
         if (plan_.format != Format::Text) {
             writeRow(out_, plan_.format, Row{t, number, words, note}, plan_.eol);
@@ -302,10 +616,13 @@ class Translator {
     Plan& plan_;
     Session& s_;
     OutputBuffer& out_;
-    bool plainFastPath_ = false;
+    PlainLayout plainLayout_ = PlainLayout::None;
+    std::string languageSeparator_;  // in UTF-8
+    bool spellingNote_ = false;      // the language's thousand separator is not the input's
     SeparatorPair swapped_;
     std::size_t maxDecimals_ = 0;
     std::u16string text_, line_, entry_, scratch_, words_, noteScratch_;
+    std::u16string number_, plain_, note_, at_, needed_;  // one line read back or checked
     std::size_t inputs_ = 0, noted_ = 0;
     bool found_ = false;
     NoteTally statusNotes_;
@@ -363,12 +680,24 @@ the input, the number as the language writes it, the words, and the note if any 
 with CR LF, json as JSON Lines with null for no words or no note). Control characters from the
 input are written as \xHH (\u00HH in JSON).
 
+Reading back: with --read each input is the words of a number in the language (and gender), or
+with --country of an amount, as velquorant writes them; letter case, runs of blanks, a hyphen for
+a space (Latin letters), the stress mark U+0301 and NFC/NFD forms do not matter. The number is
+written as the language (the country) writes it, or as bare digits with --format plain; rows hold
+the input, the number, the bare value and the note. Words that do not name a number are answered
+with "cannot read:", the word and its character (counted from 1) where reading stopped.
+With --check each input is "NUMBER<TAB>WORDS" (an amount and its words with --country): the
+answer is "ok", or "differs at character N": the number the words say and the words the number
+needs, or "cannot read" with where and why. Rows hold the input, the result (ok, differs, cannot
+read), the number the words say, the words needed, the character and the note.
+
 Status notes go to standard error once each, at the end, with the count of further inputs.
 
 Exit status:
   0  every input was translated
   1  at least one input got a note (a refusal, or a warning beside its words), or --find found no
-     number; every input is still written
+     number, or with --read or --check words could not be read or differ; every input is still
+     answered
   2  usage error: an unknown option, language, country or gender, a bad separator
   3  reading the input or writing the output failed (a message says why); the output is incomplete)";
 
@@ -379,7 +708,7 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     app.set_version_flag("-V,--version", std::string("velquorant-cli ") + VELQUORANT_VERSION);
     std::string languageText, genderText, thousandText, decimalText, countryText, formatText = "text";
     bool wordsOnly = false, find = false, crlf = false, listLanguagesFlag = false, listCountriesFlag = false,
-         quiet = false, header = false;
+         quiet = false, header = false, readFlag = false, checkFlag = false;
     std::vector<std::string> numbers;
     auto* languageOption = app.add_option("-l,--language", languageText,
                                           "Language: a name as --list-languages shows it (any case), its number "
@@ -396,17 +725,30 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
                                          "it, its number 0-98, an ISO 3166 code (ES, ESP) or, where one country "
                                          "matches, an ISO 4217 code. The country decides the language");
     app.add_flag("-w,--words", wordsOnly, "Only the words, one line per input (text format)");
-    app.add_option("-f,--format", formatText, "Output format: text, tsv, csv or json")
-        ->check(CLI::IsMember({"text", "tsv", "csv", "json"}));
+    app.add_option("-f,--format", formatText,
+                   "Output format: text, tsv, csv or json; with --read or --check also plain (numbers as bare "
+                   "digits)")
+        ->check(CLI::IsMember({"text", "plain", "tsv", "csv", "json"}));
     app.add_flag("--header", header, "Begin tsv and csv output with a row of column names");
     auto* findOption = app.add_flag("-F,--find", find, "Translate every number found in the text on standard input");
+    auto* readOption = app.add_flag("-r,--read", readFlag,
+                                    "Read words back: each input is the words of a number (an amount with "
+                                    "--country); the number is written");
+    auto* checkOption = app.add_flag("-k,--check", checkFlag,
+                                     "Check each input \"NUMBER<TAB>WORDS\" (an amount with --country): ok, or "
+                                     "where the words differ, what they say and the words the number needs");
+    readOption->excludes(checkOption);
+    readOption->excludes(findOption);
+    checkOption->excludes(findOption);
     app.add_flag("-q,--quiet", quiet, "Write no status notes to standard error");
     app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
     app.add_flag("--list-languages", listLanguagesFlag, "List the languages: number, BCP 47 tag, name");
     app.add_flag("--list-countries", listCountriesFlag,
                  "List the countries: number, ISO 3166 alpha-2 and alpha-3, ISO 4217 code, name");
     auto* numbersOption = app.add_option(
-        "NUMBER", numbers, "Numbers to translate; without any, one number per line is read from standard input");
+        "NUMBER", numbers,
+        "Numbers to translate (words with --read, lines with --check); without any, one per line is read from "
+        "standard input");
     findOption->excludes(numbersOption);
     app.footer(kFooter);
 
@@ -436,11 +778,17 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     plan.quiet = quiet;
     plan.header = header;
     plan.eol = eol;
-    plan.format = formatText == "tsv"    ? Format::Tsv
-                  : formatText == "csv"  ? Format::Csv
-                  : formatText == "json" ? Format::Json
-                                         : Format::Text;
+    plan.format = formatText == "tsv"     ? Format::Tsv
+                  : formatText == "csv"   ? Format::Csv
+                  : formatText == "json"  ? Format::Json
+                  : formatText == "plain" ? Format::Plain
+                                          : Format::Text;
+    plan.mode = readFlag ? Mode::Read : checkFlag ? Mode::Check : Mode::Spell;
     plan.source = find ? Source::Find : numbers.empty() ? Source::Lines : Source::Arguments;
+    if (plan.format == Format::Plain && plan.mode == Mode::Spell)
+        return usage(err, "--format plain goes with --read or --check");
+    if (wordsOnly && plan.mode != Mode::Spell)
+        return usage(err, "--words does not go with --read or --check: they write one line per input already");
     if (wordsOnly && plan.format != Format::Text)
         return usage(err, "--words is a layout of the text format; tsv, csv and json always hold the words");
     if (header && plan.format != Format::Tsv && plan.format != Format::Csv)
@@ -461,7 +809,10 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
             return usage(err, "--gender does not go with --country: the currency decides the gender");
         session.currentGender = *c.value;
     }
-    SeparatorPair separators = systemSeparators();
+    const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
+    // The system's pair is read only where it is used: loading the locale costs part of a short run.
+    SeparatorPair separators;
+    if (countryOption->count() == 0 && !(thousandGiven && decimalGiven)) separators = systemSeparators();
     if (countryOption->count() > 0) {
         const Choice<int> c = chooseCountry(countryText, language);
         if (!c.value) return usage(err, c.problem + "; --list-countries shows them all");
@@ -476,7 +827,6 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     }
     session.userThousandSeparator = separators.thousand;
     session.userDecimalSeparator = separators.decimal;
-    const bool thousandGiven = thousandOption->count() > 0, decimalGiven = decimalOption->count() > 0;
     if (thousandGiven) {
         const auto c = singleUnit(thousandText);
         if (!c) return usage(err, "--thousand takes exactly one character");
@@ -521,9 +871,12 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     std::string notes;
     if (!plan.quiet) {
         translator.statusNotes().write(notes, plan.source == Source::Lines ? "line" : "number");
+        const std::string_view what = plan.mode == Mode::Read    ? " inputs cannot be read\n"
+                                      : plan.mode == Mode::Check ? " inputs differ or cannot be read\n"
+                                                                 : " inputs got a note\n";
         if (translator.noted() > 0)
             notes += kProgram + NoteTally::grouped(translator.noted()) + " of " +
-                     NoteTally::grouped(translator.inputs()) + " inputs got a note\n";
+                     NoteTally::grouped(translator.inputs()) + std::string(what);
     }
     if (plan.source == Source::Find && !translator.found() && readError == 0) {
         if (!plan.quiet) notes += std::string(kProgram) + "the text does not contain numbers.\n";

@@ -116,49 +116,58 @@ void writeEscaped(OutputBuffer& out, std::u16string_view text) {
 }
 
 void writeHeader(OutputBuffer& out, Format format, std::string_view eol) {
-    if (format == Format::Tsv) {
-        out.bytes("input\tnumber\twords\tnote");
-        out.bytes(eol);
-    } else if (format == Format::Csv) {
-        out.bytes("input,number,words,note\r\n");
-    }
+    writeFieldNames(out, format, {"input", "number", "words", "note"}, eol);
 }
 
 void writeRow(OutputBuffer& out, Format format, const Row& row, std::string_view eol) {
+    writeFields(out, format,
+                {{"input", row.input, false}, {"number", row.number, false}, {"words", row.words}, {"note", row.note}},
+                eol);
+}
+
+void writeFieldNames(OutputBuffer& out, Format format, std::initializer_list<std::string_view> names,
+                     std::string_view eol) {
+    if (format != Format::Tsv && format != Format::Csv) return;
+    bool first = true;
+    for (std::string_view name : names) {
+        if (!first) out.byte(format == Format::Tsv ? '\t' : ',');
+        out.bytes(name);
+        first = false;
+    }
+    out.bytes(format == Format::Tsv ? eol : "\r\n");
+}
+
+void writeFields(OutputBuffer& out, Format format, std::initializer_list<Field> fields, std::string_view eol) {
+    bool first = true;
     switch (format) {
         case Format::Tsv:
-            writeTsvField(out, row.input);
-            out.byte('\t');
-            writeTsvField(out, row.number);
-            out.byte('\t');
-            writeTsvField(out, row.words);
-            out.byte('\t');
-            writeTsvField(out, row.note);
+            for (const Field& f : fields) {
+                if (!first) out.byte('\t');
+                writeTsvField(out, f.value);
+                first = false;
+            }
             out.bytes(eol);
             return;
         case Format::Csv:  // RFC 4180 ends every record with CR LF
-            writeCsvField(out, row.input);
-            out.byte(',');
-            writeCsvField(out, row.number);
-            out.byte(',');
-            writeCsvField(out, row.words);
-            out.byte(',');
-            writeCsvField(out, row.note);
+            for (const Field& f : fields) {
+                if (!first) out.byte(',');
+                writeCsvField(out, f.value);
+                first = false;
+            }
             out.bytes("\r\n");
             return;
         case Format::Json:
             out.byte('{');
-            writeJsonMember(out, "input", row.input, false);
-            out.byte(',');
-            writeJsonMember(out, "number", row.number, false);
-            out.byte(',');
-            writeJsonMember(out, "words", row.words, true);
-            out.byte(',');
-            writeJsonMember(out, "note", row.note, true);
+            for (const Field& f : fields) {
+                if (!first) out.byte(',');
+                writeJsonMember(out, f.name, f.value, f.nullWhenEmpty);
+                first = false;
+            }
             out.byte('}');
             out.bytes(eol);
             return;
-        case Format::Text: break;
+        case Format::Text:
+        case Format::Plain: break;
     }
 }
 

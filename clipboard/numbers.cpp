@@ -55,7 +55,8 @@ void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& ou
 namespace {
 
 template <typename AppendEntry>
-ListTranslation translateList(Session& s, std::u16string_view source, AppendEntry appendEntry) {
+ListTranslation translateList(Session& s, std::u16string_view source, AppendEntry appendEntry,
+                              const ListProgress& progress) {
     ListTranslation result;
     // Each entry is several times longer than its number; reserving ahead saves the early copies.
     // Once a sixteenth of a long text is done, the rest is reserved by what that part gave: growing
@@ -63,7 +64,19 @@ ListTranslation translateList(Session& s, std::u16string_view source, AppendEntr
     result.text.reserve(source.size() * 4);
     constexpr std::size_t kEstimateAbove = 1 << 20;
     std::size_t estimateAt = source.size() >= kEstimateAbove ? source.size() / 16 : source.size() + 1;
+    std::size_t reportAt = kListProgressStep;
     forEachLine(source, [&](std::u16string_view line) {
+        if (result.stopped) return;
+        if (progress) {
+            const auto start = static_cast<std::size_t>(line.data() - source.data());
+            if (start >= reportAt) {
+                reportAt = start + kListProgressStep;
+                if (!progress(start, source.size())) {
+                    result.stopped = true;
+                    return;
+                }
+            }
+        }
         findNumbersInLine(s, line, [&](std::u16string_view token) {
             result.found = true;
             appendEntry(s, token, result.text);
@@ -75,18 +88,22 @@ ListTranslation translateList(Session& s, std::u16string_view source, AppendEntr
             result.text.reserve(static_cast<std::size_t>(perUnit * 1.1 * static_cast<double>(source.size())) + 1024);
         }
     });
+    if (result.stopped) {
+        result.found = false;
+        result.text = std::u16string();  // the memory back at once
+    }
     if (!result.found) result.text.clear();
     return result;
 }
 
 }  // namespace
 
-ListTranslation translateIntegerList(Session& s, std::u16string_view source) {
-    return translateList(s, source, appendIntegerEntry);
+ListTranslation translateIntegerList(Session& s, std::u16string_view source, const ListProgress& progress) {
+    return translateList(s, source, appendIntegerEntry, progress);
 }
 
-ListTranslation translateCurrencyList(Session& s, std::u16string_view source) {
-    return translateList(s, source, appendAmountEntry);
+ListTranslation translateCurrencyList(Session& s, std::u16string_view source, const ListProgress& progress) {
+    return translateList(s, source, appendAmountEntry, progress);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // first other character or the end of the line. A minus sign is not part of it; numbers never
 // span two lines (CR, LF or CR LF).
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,15 +37,21 @@ void appendIntegerEntry(Session& s, std::u16string_view token, std::u16string& o
 void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& out);
 
 struct ListTranslation {
-    bool found = false;   // whether the text held any number
-    std::u16string text;  // the output area's new text; empty when nothing was found
+    bool found = false;    // whether the text held any number
+    bool stopped = false;  // the progress hook asked to stop: found and text are empty
+    std::u16string text;   // the output area's new text; empty when nothing was found
 };
 
+// Called between lines, about every kListProgressStep units of a long text, with the units done and
+// the text's length; false stops the translation (a Cancel button, a pending close).
+using ListProgress = std::function<bool(std::size_t done, std::size_t total)>;
+inline constexpr std::size_t kListProgressStep = 1 << 18;
+
 // Integers in the current language.
-ListTranslation translateIntegerList(Session& s, std::u16string_view source);
+ListTranslation translateIntegerList(Session& s, std::u16string_view source, const ListProgress& progress = {});
 
 // Amounts of the session's current country, read with the session's separators.
-ListTranslation translateCurrencyList(Session& s, std::u16string_view source);
+ListTranslation translateCurrencyList(Session& s, std::u16string_view source, const ListProgress& progress = {});
 
 // The output area read again after a change of language: every number in it, read with the
 // outgoing language's separators, regrouped for the new language and spelled in it with the new

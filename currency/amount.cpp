@@ -170,7 +170,7 @@ std::u16string spellAmount(Session& s, std::u16string_view amount) {
     const std::int64_t c = subunitCount(countText);
     if (!country.tenthSubunit.empty()) {
         // A skipped jiao is said: 伍元零伍分.
-        if (v != 0 && c % 100 / 10 == 0 && c % 10 != 0) line += s.currentLanguage.skippedPlace;
+        if (v != 0 && c % 100 / 10 == 0 && c % 10 != 0) line += s.currentLanguage.skippedPlace.view();
         join(line, spellChineseFraction(s, countText));
     } else {
         join(line, spellInteger(s, countText, country.subunitGender));

@@ -3,6 +3,7 @@
 // cheques require; Japanese never writes a zero inside a number.
 
 #include <array>
+#include <string_view>
 
 #include "engine/speller_parts.h"
 
@@ -12,54 +13,87 @@ namespace {
 
 // The words of 0-999 in the Feminine column, as they stand; below 100 straight from the group
 // table, which holds them unchanged there (no hundreds word to tidy against).
+template <typename Lang>
 class DigitWriter {
   public:
-    explicit DigitWriter(const Session& s)
-        : s_(s),
-          table_(s.currentLanguage.groupWords.slot ? &s.currentLanguage.groupWords.slot->get(s.currentLanguage)
-                                                   : nullptr) {}
-    void put(std::int64_t d, WordBuffer& words) const {
+    explicit DigitWriter(const Lang& lang) : lang_(lang), table_(groupTableOf(lang)) {}
+    void put(std::int64_t d, BasicWordBuffer<CharOf<Lang>>& words) const {
         if (table_ != nullptr && d >= 0 && d < 100) {
-            words.putPadded<GroupWords::kLongest>(table_->text(Gender::Feminine, static_cast<int>(d)));
+            words.template putPadded<BasicGroupWords<CharOf<Lang>>::kLongest>(
+                table_->text(Gender::Feminine, static_cast<int>(d)));
             return;
         }
-        const GroupCells cells = groupCells(s_, static_cast<int>(d), GroupGender::Feminine);
+        const GroupCellsOf<Lang> cells = groupCellsIn(lang_, static_cast<int>(d), Gender::Feminine);
         words.put(*cells.hundreds);
         words.put(*cells.units);
     }
 
   private:
-    const Session& s_;
-    const GroupWords* table_;
+    const Lang& lang_;
+    const BasicGroupWords<CharOf<Lang>>* table_;
 };
+
+// Where the character before the one at i starts (UTF-8 continuation bytes are 10xxxxxx).
+template <typename Char>
+std::size_t previousCharacter(const Char* w, std::size_t i) {
+    --i;
+    if constexpr (sizeof(Char) == 1)
+        while (i > 0 && (static_cast<unsigned char>(w[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+// Where the character at i ends.
+template <typename Char>
+std::size_t nextCharacter(const Char* w, std::size_t i, std::size_t size) {
+    ++i;
+    if constexpr (sizeof(Char) == 1)
+        while (i < size && (static_cast<unsigned char>(w[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+// Whether two characters of a few units each are the same, compared in line (a call to memcmp
+// per character would cost more than the comparison).
+template <typename Char>
+bool sameCharacter(const Char* a, std::size_t aLength, const Char* b, std::size_t bLength) {
+    if (aLength != bLength) return false;
+    for (std::size_t k = 0; k < aLength; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
 
 // Turns the 零零 of a group with zero hundreds and tens into one 零 (the first equal pair of the
 // words so far only), then drops the fillers left at the end. Pairs ending below pairFreeBelow
 // were looked for before and are not there; the mark moves on with the words.
-void cleanUpChinese(WordBuffer& words, std::size_t& pairFreeBelow, char16_t skippedPlace) {
-    const char16_t* w = words.data();
-    std::size_t i = pairFreeBelow > 1 ? pairFreeBelow : 1;
-    for (; i < words.size(); ++i) {
-        if (w[i] == w[i - 1]) {
-            words.eraseAt(i - 1);
+template <typename Char>
+void cleanUpChinese(BasicWordBuffer<Char>& words, std::size_t& pairFreeBelow, std::basic_string_view<Char> zero) {
+    const Char* w = words.data();
+    const std::size_t first = words.empty() ? 1 : nextCharacter(w, 0, words.size());
+    std::size_t i = pairFreeBelow > first ? pairFreeBelow : first;
+    while (i < words.size()) {
+        const std::size_t before = previousCharacter(w, i);
+        const std::size_t after = nextCharacter(w, i, words.size());
+        if (sameCharacter(w + before, i - before, w + i, after - i)) {
+            words.erase(before, i - before);
             break;
         }
+        i = after;
     }
-    // Up to the erased pair (or the end) the words hold no pair; the unit kept from the pair
-    // starts the part still to look at.
+    // Up to the erased pair (or the end) the words hold no pair; the character kept from the
+    // pair starts the part still to look at.
     pairFreeBelow = i;
-    while (!words.empty() && words.back() == skippedPlace) words.popBack();
+    while (words.view().ends_with(zero)) words.truncate(words.size() - zero.size());
     if (pairFreeBelow > words.size()) pairFreeBelow = words.size();
 }
 
-// Romaji joins 1, 8 and 10 with the 10^12 word into one: " iti" becomes " itchou" (the record's
-// fusedWithLargest). Returns whether the words ended so and were changed.
-bool fuseWithLargest(const Language& lang, WordBuffer& words) {
-    const std::u16string_view written = words.view();
-    for (const WordFusion& f : lang.fusedWithLargest) {
-        if (f.ending.empty() || !written.ends_with(f.ending)) continue;
-        words.truncate(words.size() - f.ending.size());
-        for (char16_t c : f.fused) words.put(c);
+// Joins a last word with the 10^12 word into one where the record says so: romaji " iti" becomes
+// " itchou". Returns whether the words ended so and were changed.
+template <typename Lang>
+bool fuseWithLargest(const Lang& lang, BasicWordBuffer<CharOf<Lang>>& words) {
+    for (const auto& f : lang.fusedWithLargest) {
+        if (f.ending.empty()) break;
+        if (!words.view().ends_with(f.ending.view())) continue;
+        words.truncate(words.size() - f.ending.view().size());
+        for (const auto c : f.fused.view()) words.put(c);
         return true;
     }
     return false;
@@ -67,8 +101,9 @@ bool fuseWithLargest(const Language& lang, WordBuffer& words) {
 
 }  // namespace
 
-void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
-    const Language& lang = s.currentLanguage;
+template <typename Lang>
+void writeChineseJapaneseIn(const Lang& lang, std::int64_t value, BasicWordBuffer<CharOf<Lang>>& words) {
+    using Char = CharOf<Lang>;
     const bool chinese = lang.languageId == LanguageId::Chinese;
     std::int64_t v = value;
     if (v < 0) {
@@ -81,7 +116,7 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
         (v % 100'000'000) / 10'000,
         v % 10'000,
     };
-    const DigitWriter digits(s);
+    const DigitWriter<Lang> digits(lang);
     std::size_t pairFreeBelow = 1;
     bool earlierNonzero = false;
     for (int i = 0; i < 4; ++i) {
@@ -118,7 +153,7 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
                 words.put(lang.tensMark);
             }
             if (u != 0) digits.put(u, words);
-            cleanUpChinese(words, pairFreeBelow, lang.skippedPlace);
+            cleanUpChinese(words, pairFreeBelow, lang.skippedPlace.view());
         }
         if (i == 0 && fuseWithLargest(lang, words)) {
             // "itchou", "hatchou", "zyutchou" are written in place of the last word and " chou".
@@ -127,11 +162,18 @@ void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& word
         }
         earlierNonzero = true;
     }
-    if (!words.empty() && words.data()[0] == u' ') {
+    if (!words.empty() && words.data()[0] == Char(' ')) {
         std::size_t b = 0;
-        while (b < words.size() && words.data()[b] <= u' ') ++b;
+        while (b < words.size() && isBlankUnit(words.data()[b])) ++b;
         words.dropFront(b);
     }
+}
+
+template void writeChineseJapaneseIn(const Language&, std::int64_t, WordBuffer&);
+template void writeChineseJapaneseIn(const Utf8Idioma&, std::int64_t, Utf8WordBuffer&);
+
+void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
+    writeChineseJapaneseIn(s.currentLanguage, value, words);
 }
 
 }  // namespace vq::detail

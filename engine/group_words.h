@@ -2,7 +2,8 @@
 // The words of every group 0-999 in each gender, ready to copy: the hundreds word and the units
 // word joined with their spaces tidied between them. A language record makes the table from its
 // own words the first time a number is spelled and shares it with its copies; a record's words
-// are never changed once it is built.
+// are never changed once it is built. The same slot holds the record's UTF-8 twin for the
+// companion, made from the record's words the first time it is asked for.
 
 #include <array>
 #include <atomic>
@@ -20,33 +21,51 @@ struct Language;
 
 namespace detail {
 
-struct GroupWords {
+template <typename Char>
+struct BasicGroupWords {
     // Room for a hundreds word and a units word; copies read this many units at once, so the
-    // pool ends with as many spare units.
-    static constexpr std::size_t kLongest = 2 * WordCell::capacity;
+    // pool ends with as many spare units. UTF-8 takes up to three bytes a unit.
+    static constexpr std::size_t kLongest = sizeof(Char) == 1 ? 176 : 2 * WordCell::capacity;
 
-    std::vector<char16_t> pool;
+    std::vector<Char> pool;
     std::array<std::uint32_t, kGenderCount * 1000> entries{};  // offset << 8 | length
 
-    std::u16string_view text(Gender g, int n) const {
+    std::basic_string_view<Char> text(Gender g, int n) const {
         const std::uint32_t e = entries[static_cast<std::size_t>(g) * 1000 + static_cast<std::size_t>(n)];
         return {pool.data() + (e >> 8), e & 0xFF};
     }
 };
+using GroupWords = BasicGroupWords<char16_t>;
+
+// The record's words in UTF-8 (utf8_idioma.h), made from the record the first time the companion
+// writes UTF-8.
+struct Utf8Idioma;
 
 class GroupWordsSlot {
   public:
+    GroupWordsSlot();
+    ~GroupWordsSlot();
+    GroupWordsSlot(const GroupWordsSlot&) = delete;
+    GroupWordsSlot& operator=(const GroupWordsSlot&) = delete;
+
     const GroupWords& get(const Language& lang) {
         if (const GroupWords* t = table_.load(std::memory_order_acquire)) return *t;
         return build(lang);
     }
+    const Utf8Idioma& utf8(const Language& lang) {
+        if (const Utf8Idioma* t = utf8_.load(std::memory_order_acquire)) return *t;
+        return buildUtf8(lang);
+    }
 
   private:
     const GroupWords& build(const Language& lang);
+    const Utf8Idioma& buildUtf8(const Language& lang);
 
     std::atomic<const GroupWords*> table_{nullptr};
+    std::atomic<const Utf8Idioma*> utf8_{nullptr};
     std::mutex mutex_;
     std::unique_ptr<GroupWords> owned_;
+    std::unique_ptr<Utf8Idioma> ownedUtf8_;
 };
 
 }  // namespace detail

@@ -7,8 +7,9 @@ namespace vq::detail {
 
 namespace {
 
-void putGroup(const Session& s, std::int64_t n, WordBuffer& words) {
-    const GroupCells cells = groupCells(s, static_cast<int>(n), GroupGender::Feminine);
+template <typename Lang>
+void putGroup(const Lang& lang, std::int64_t n, BasicWordBuffer<CharOf<Lang>>& words) {
+    const GroupCellsOf<Lang> cells = groupCellsIn(lang, static_cast<int>(n), Gender::Feminine);
     words.put(*cells.hundreds);
     words.put(*cells.units);
 }
@@ -16,26 +17,34 @@ void putGroup(const Session& s, std::int64_t n, WordBuffer& words) {
 }  // namespace
 
 // The words in a row as they come, then trimmed at both ends.
-void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
+template <typename Lang>
+void writeHindiIn(const Lang& lang, std::int64_t value, BasicWordBuffer<CharOf<Lang>>& words) {
     std::int64_t v = value;
     if (v < 0) {
-        words.put(s.currentLanguage.minusWord);
+        words.put(lang.minusWord);
         v = -v;
     }
-    for (const CountingStep& step : s.currentLanguage.steps) {
+    for (const auto& step : lang.steps) {
         if (step.value == 0) break;
         if (v < step.value) continue;
         const std::int64_t n = v / step.value;
-        putGroup(s, n, words);
+        putGroup(lang, n, words);
         words.put(step.word);
         v -= n * step.value;
     }
-    if (v != 0) putGroup(s, v, words);
+    if (v != 0) putGroup(lang, v, words);
 
-    while (!words.empty() && words.back() <= u' ') words.popBack();
+    while (!words.empty() && isBlankUnit(words.back())) words.popBack();
     std::size_t b = 0;
-    while (b < words.size() && words.data()[b] <= u' ') ++b;
+    while (b < words.size() && isBlankUnit(words.data()[b])) ++b;
     words.dropFront(b);
+}
+
+template void writeHindiIn(const Language&, std::int64_t, WordBuffer&);
+template void writeHindiIn(const Utf8Idioma&, std::int64_t, Utf8WordBuffer&);
+
+void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
+    writeHindiIn(s.currentLanguage, value, words);
 }
 
 }  // namespace vq::detail

@@ -1,6 +1,9 @@
 #include "engine/language.h"
 
+#include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "data/language_source.h"
@@ -77,31 +80,42 @@ Language expandLanguage(const data::LanguageSource& source) {
     r.lastGroupAnd.assign(source.lastGroupAnd);
     // The lists are cut at the record's room; the data tests check that none is longer.
     for (std::size_t i = 0; i < source.standApart.size() && i < r.standApart.size(); ++i)
-        r.standApart[i] = source.standApart[i];
+        r.standApart[i].assign(source.standApart[i]);
     for (std::size_t i = 0; i < source.steps.size() && i < r.steps.size(); ++i) {
         r.steps[i].value = source.steps[i].value;
         r.steps[i].word.assign(source.steps[i].word);
     }
-    r.skippedPlace = source.skippedPlace;
-    r.hundredsMark = source.hundredsMark;
-    r.tensMark = source.tensMark;
+    auto mark = [](char16_t c) { return MarkCell(std::u16string_view(&c, c != 0 ? 1 : 0)); };
+    r.skippedPlace = mark(source.skippedPlace);
+    r.hundredsMark = mark(source.hundredsMark);
+    r.tensMark = mark(source.tensMark);
     for (int d = 0; d < 10; ++d) r.fusedThousands[d].assign(source.fusedThousands[d]);
     for (std::size_t i = 0; i < source.fusedWithLargest.size() && i < r.fusedWithLargest.size(); ++i)
-        r.fusedWithLargest[i] = {source.fusedWithLargest[i].ending, source.fusedWithLargest[i].fused};
+        r.fusedWithLargest[i] = {WordCell(source.fusedWithLargest[i].ending),
+                                 WordCell(source.fusedWithLargest[i].fused)};
     r.groupWords.slot = std::make_shared<detail::GroupWordsSlot>();
     return r;
 }
 
 Language buildLanguage(LanguageId id) {
-    // Expanded once per run; every later build is a plain copy.
-    static const auto expanded = [] {
-        auto all = std::make_unique<std::array<Language, kLanguageCount>>();
-        for (int i = 0; i < kLanguageCount; ++i)
-            (*all)[i] = expandLanguage(data::languageSource(static_cast<LanguageId>(i)));
-        return all;
-    }();
+    // Each language is expanded the first time it is asked for and kept for the run; every later
+    // build is a plain copy. A run that needs one language (the companion) expands only that one:
+    // expanding all of them costs more than the rest of a short run's start.
+    struct Expanded {
+        std::atomic<const Language*> record{nullptr};
+        std::unique_ptr<const Language> owned;
+    };
+    static std::array<Expanded, kLanguageCount> expanded;
+    static std::mutex mutex;
     if (!isValidLanguage(static_cast<int>(id))) id = LanguageId::EnglishUS;
-    return (*expanded)[static_cast<int>(id)];
+    Expanded& slot = expanded[static_cast<std::size_t>(id)];
+    if (const Language* r = slot.record.load(std::memory_order_acquire)) return *r;
+    const std::lock_guard lock(mutex);
+    if (!slot.owned) {
+        slot.owned = std::make_unique<const Language>(expandLanguage(data::languageSource(id)));
+        slot.record.store(slot.owned.get(), std::memory_order_release);
+    }
+    return *slot.owned;
 }
 
 }  // namespace vq

@@ -25,10 +25,13 @@ struct CountingStep {
 
 // A word ending said as one with the next scale word (romaji " iti" + " chou" is " itchou").
 struct WordFusion {
-    std::u16string_view ending;
-    std::u16string_view fused;
+    WordCell ending;
+    WordCell fused;
     friend bool operator==(const WordFusion&, const WordFusion&) = default;
 };
+
+// One character written between digits (Chinese 零, 佰, 拾); empty in the other languages.
+using MarkCell = FixedText<3>;
 
 struct Language {
     LanguageId languageId = LanguageId::EnglishUS;
@@ -48,13 +51,13 @@ struct Language {
     std::array<std::array<WordCell, 3>, 5> countedScales{};  // scales 1-4 by countedForm
     WordCell oneBeforeThousands;                             // Russian " одна́"
     WordCell lastGroupAnd;                                   // Portuguese " e"
-    std::array<std::u16string_view, 8> standApart{};         // Italian words not joined (static data)
+    std::array<WordCell, 8> standApart{};                    // Italian words not joined
     std::array<CountingStep, 6> steps{};                     // Hindi, the largest first
-    char16_t skippedPlace = 0;                               // Chinese 零
-    char16_t hundredsMark = 0;                               // Chinese 佰
-    char16_t tensMark = 0;                                   // Chinese 拾
+    MarkCell skippedPlace;                                   // Chinese 零
+    MarkCell hundredsMark;                                   // Chinese 佰
+    MarkCell tensMark;                                       // Chinese 拾
     std::array<WordCell, 10> fusedThousands{};               // romaji " san zen", " hassen"
-    std::array<WordFusion, 3> fusedWithLargest{};            // romaji " itchou", ... (static data)
+    std::array<WordFusion, 3> fusedWithLargest{};            // romaji " itchou", ...
     SharedGroupWords groupWords;  // made by expandLanguage; empty in a record built field by field
 
     friend bool operator==(const Language&, const Language&) = default;

@@ -1,6 +1,11 @@
 #include "engine/speller.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "engine/number_reader.h"
 #include "engine/speller_parts.h"
@@ -15,46 +20,22 @@ Gender resolve(const Session& s, GroupGender g) {
     return g == GroupGender::Current ? s.currentGender : static_cast<Gender>(g);
 }
 
-constexpr WordCell kNoWord{};
-
 }  // namespace
 
 namespace detail {
 
 GroupCells groupCells(const Session& s, int n, GroupGender gender) {
-    return groupCells(s.currentLanguage, n, resolve(s, gender));
+    return groupCellsIn(s.currentLanguage, n, resolve(s, gender));
 }
 
-GroupCells groupCells(const Language& lang, int n, Gender g) {
-    if (n <= 0 || n > 999) return {&kNoWord, &kNoWord};
-    const int h = n / 100, r = n % 100;
-    const WordCell* hundreds = &kNoWord;
-    if (h != 0) hundreds = &pickCell(r != 0 ? lang.hundredsJoined[h] : lang.hundreds[h], g);
-    // Russian 10 and 12-19 have one form for every gender, kept in the Feminine column.
-    if (lang.languageId == LanguageId::Russian && (r == 10 || (r >= 12 && r <= 19)))
-        return {hundreds, &lang.units[r][0]};
-    return {hundreds, &pickCell(lang.units[r], g)};
-}
+GroupCells groupCells(const Language& lang, int n, Gender g) { return groupCellsIn(lang, n, g); }
 
-const WordCell& singularScaleCell(const Session& s, int k) { return singularScaleCell(s, k, s.currentGender); }
-
-const WordCell& singularScaleCell(const Session& s, int k, Gender gender) {
-    if (k < 0 || k > 4) return kNoWord;
-    const Language& lang = s.currentLanguage;
-    // Russian millions and above are masculine whatever the number's gender ("оди́н миллио́н").
-    const Gender g = lang.languageId == LanguageId::Russian && k >= 2 ? Gender::Masculine : gender;
-    return pickCell(lang.scaleSingular[k], g);
+const WordCell& singularScaleCell(const Session& s, int k) {
+    return singularScaleCellIn(s.currentLanguage, s.currentGender, k);
 }
 
 const WordCell& pluralScaleCell(const Session& s, int k, std::int32_t count) {
-    const Language& lang = s.currentLanguage;
-    // Russian and Serbian scale words change with the count; the others have one plural.
-    if (!lang.countedScales[1][0].empty()) {
-        if (k < 1 || k > 4) return kNoWord;
-        return lang.countedScales[k][countedForm(count)];
-    }
-    if (k < 0 || k > 4) return kNoWord;
-    return lang.scalePlural[k];
+    return pluralScaleCellIn(s.currentLanguage, k, count);
 }
 
 }  // namespace detail
@@ -193,36 +174,38 @@ struct MixedGender {
 };
 
 // The words of groups 1-999 from the record's table, or cell by cell for a record without one.
+template <typename Lang>
 class GroupWriter {
   public:
-    explicit GroupWriter(const Language& lang)
-        : lang_(lang), table_(lang.groupWords.slot ? &lang.groupWords.slot->get(lang) : nullptr) {}
-    void write(int n, Gender g, WordCursor& words) const {
+    using Char = CharOf<Lang>;
+    explicit GroupWriter(const Lang& lang) : lang_(lang), table_(groupTableOf(lang)) {}
+    void write(int n, Gender g, BasicWordCursor<Char>& words) const {
         if (table_ != nullptr && n > 0 && n <= 999) {
-            words.addPadded<GroupWords::kLongest>(table_->text(g, n));
+            words.template addPadded<BasicGroupWords<Char>::kLongest>(table_->text(g, n));
             return;
         }
-        const GroupCells cells = groupCells(lang_, n, g);
+        const GroupCellsOf<Lang> cells = groupCellsIn(lang_, n, g);
         words.add(*cells.hundreds);
         words.add(*cells.units);
     }
-    void write(int n, MixedGender g, WordCursor& words) const {
-        words.add(*groupCells(lang_, n, g.hundreds).hundreds);
-        words.add(*groupCells(lang_, n, g.units).units);
+    void write(int n, MixedGender g, BasicWordCursor<Char>& words) const {
+        words.add(*groupCellsIn(lang_, n, g.hundreds).hundreds);
+        words.add(*groupCellsIn(lang_, n, g.units).units);
     }
 
   private:
-    const Language& lang_;
-    const GroupWords* table_;
+    const Lang& lang_;
+    const BasicGroupWords<Char>* table_;
 };
 
 // Marks where a Hungarian group meets the one before it; joinHungarianGroups resolves it.
-constexpr char16_t kGroupJoint = u'\u0001';
+constexpr char kGroupJoint = '\x01';
 
 // Hungarian writes the groups of a number solid up to 2000 and hyphenated above: the spaces on
 // both sides of each joint go, and the joint becomes "-" or nothing.
-void joinHungarianGroups(WordBuffer& buffer, bool hyphenated) {
-    char16_t* w = buffer.data();
+template <typename Char>
+void joinHungarianGroups(BasicWordBuffer<Char>& buffer, bool hyphenated) {
+    Char* w = buffer.data();
     std::size_t to = 0;
     for (std::size_t from = 0; from < buffer.size(); ++from) {
         if (w[from] != kGroupJoint) {
@@ -231,49 +214,91 @@ void joinHungarianGroups(WordBuffer& buffer, bool hyphenated) {
         }
         while (to > 0 && w[to - 1] == u' ') --to;
         while (from + 1 < buffer.size() && w[from + 1] == u' ') ++from;
-        if (hyphenated) w[to++] = u'-';
+        if (hyphenated) w[to++] = Char('-');
     }
     buffer.truncate(to);
 }
 
-bool standsApart(const Language& lang, std::u16string_view word) {
-    for (std::u16string_view apart : lang.standApart)
-        if (!apart.empty() && word == apart) return true;
+// Whether the word is one of the record's words that stand apart from their neighbours.
+template <typename Lang>
+bool standsApart(const Lang& lang, std::basic_string_view<CharOf<Lang>> word) {
+    for (const auto& apart : lang.standApart) {
+        if (apart.empty()) break;
+        if (apart.view() == word) return true;
+    }
     return false;
 }
 
+// Where the next space at or after i is, or n; eight bytes at a time where they are there to read
+// (the copy the Italian pass reads has that much room behind the words).
+template <typename Char>
+std::size_t nextSpace(const Char* r, std::size_t i, std::size_t n) {
+    constexpr std::uint64_t kOnes = sizeof(Char) == 1 ? 0x0101010101010101u : 0x0001000100010001u;
+    constexpr std::uint64_t kHighs = sizeof(Char) == 1 ? 0x8080808080808080u : 0x8000800080008000u;
+    constexpr std::size_t kUnits = 8 / sizeof(Char);
+    static_assert(std::endian::native == std::endian::little, "the first unit is the lowest");
+    for (; i < n; i += kUnits) {
+        std::uint64_t eight;
+        std::memcpy(&eight, r + i, 8);
+        const std::uint64_t x = eight ^ (kOnes * ' ');  // a space becomes a zero unit
+        const std::uint64_t zero = (x - kOnes) & ~x & kHighs;
+        if (zero != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(zero)) / (8 * sizeof(Char));
+            return at < n ? at : n;
+        }
+    }
+    return n;
+}
+
 // Italian writes a number as one word; only the record's standApart words ("meno" and the nouns
-// milione, miliardo and bilione) stand apart. A word that then ends in "tre" after other letters
-// takes the accent: ventitré.
-void joinItalianWords(const Language& lang, WordBuffer& buffer) {
-    char16_t* w = buffer.data();
+// milione, miliardo and bilione) stand apart. A word that then ends in "tre" after other letters takes the accent:
+// ventitré. The words are read from a copy and written back word by word (in UTF-8 the é takes one byte more than the
+// e).
+template <typename Lang>
+void joinItalianWords(const Lang& lang, BasicWordBuffer<CharOf<Lang>>& buffer) {
+    using Char = CharOf<Lang>;
     const std::size_t n = buffer.size();
+    constexpr std::size_t kChunk = 32 / sizeof(Char);
+    Char copy[BasicWordBuffer<Char>::kCapacity + kChunk];
+    std::memcpy(copy, buffer.data(), n * sizeof(Char));
+    std::memset(copy + n, 0, kChunk * sizeof(Char));
+    const Char* r = copy;
+    Char* w = buffer.data();
     std::size_t to = 0;
-    std::u16string_view previous;  // the last word written, as it stands in its new place
-    std::size_t from = 0;
+    // Copies whole chunks: what lands past the word is overwritten or cut off.
+    auto copyWord = [&](std::size_t from, std::size_t end) {
+        for (std::size_t i = from; i < end; i += kChunk) std::memcpy(w + to + (i - from), r + i, kChunk * sizeof(Char));
+        to += end - from;
+    };
     auto endWord = [&](std::size_t wordStart) {
         const std::size_t length = to - wordStart;
-        if (length > 3 && w[to - 3] == u't' && w[to - 2] == u'r' && w[to - 1] == u'e') w[to - 1] = u'\u00E9';
+        if (length > 3 && w[to - 3] == Char('t') && w[to - 2] == Char('r') && w[to - 1] == Char('e')) {
+            if constexpr (sizeof(Char) == 1) {
+                w[to - 1] = static_cast<char>(0xC3);  // é in UTF-8
+                w[to++] = static_cast<char>(0xA9);
+            } else {
+                w[to - 1] = u'\u00E9';
+            }
+        }
     };
     std::size_t wordStart = 0;
-    while (from < n) {
-        if (w[from] == u' ') {
-            std::size_t next = from;
-            while (next < n && w[next] == u' ') ++next;
-            std::size_t nextEnd = next;
-            while (nextEnd < n && w[nextEnd] != u' ') ++nextEnd;
-            const std::u16string_view nextWord(w + next, nextEnd - next);
-            previous = std::u16string_view(w + wordStart, to - wordStart);
-            // Spaces between two words go unless one of them stands apart; a trailing space stays.
-            if (nextWord.empty() || standsApart(lang, previous) || standsApart(lang, nextWord)) {
-                endWord(wordStart);
-                w[to++] = u' ';
-                wordStart = to;
-            }
-            from = next;
-            continue;
+    std::size_t from = nextSpace(r, 0, n);
+    copyWord(0, from);
+    while (from < n) {  // at a space
+        std::size_t next = from;
+        while (next < n && r[next] == Char(' ')) ++next;
+        const std::size_t nextEnd = nextSpace(r, next, n);
+        const std::basic_string_view<Char> nextWord(r + next, nextEnd - next);
+        // the last word written, as it stands in its new place
+        const std::basic_string_view<Char> previous(w + wordStart, to - wordStart);
+        // Spaces between two words go unless one of them stands apart; a trailing space stays.
+        if (nextWord.empty() || standsApart(lang, previous) || standsApart(lang, nextWord)) {
+            endWord(wordStart);
+            w[to++] = Char(' ');
+            wordStart = to;
         }
-        w[to++] = w[from++];
+        copyWord(next, nextEnd);
+        from = nextEnd;
     }
     endWord(wordStart);
     buffer.truncate(to);
@@ -281,39 +306,36 @@ void joinItalianWords(const Language& lang, WordBuffer& buffer) {
 
 }  // namespace
 
-void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
-    writeValue(s, value, s.currentGender, buffer);
-}
-
-void writeValue(const Session& s, std::int64_t value, Gender gender, WordBuffer& buffer) {
-    const Language& lang = s.currentLanguage;
+template <typename Lang>
+void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, BasicWordBuffer<CharOf<Lang>>& buffer) {
+    using Char = CharOf<Lang>;
     const LanguageId id = lang.languageId;
     switch (id) {
         case LanguageId::Chinese:
         case LanguageId::JapaneseRomaji:
-        case LanguageId::JapaneseKanji: writeChineseJapanese(s, value, buffer); return;
-        case LanguageId::Hindi: writeHindi(s, value, buffer); return;
+        case LanguageId::JapaneseKanji: writeChineseJapaneseIn(lang, value, buffer); return;
+        case LanguageId::Hindi: writeHindiIn(lang, value, buffer); return;
         default: break;
     }
 
     const bool russian = id == LanguageId::Russian;
     const bool serbian = id == LanguageId::Serbian;
     const bool portuguese = id == LanguageId::PortugueseBr || id == LanguageId::PortuguesePt;
+    // Portuguese says "e" before a last group below 100 or of whole hundreds.
+    const bool lastGroupAnd = !lang.lastGroupAnd.empty();
     const bool french = id == LanguageId::French;
     const bool hungarian = id == LanguageId::Hungarian;
     // Russian and Serbian scale words change with the count; the others have one plural.
     const bool countedScales = !lang.countedScales[1][0].empty();
-    // Portuguese says "e" before a last group below 100 or of whole hundreds.
-    const bool lastGroupAnd = !lang.lastGroupAnd.empty();
     // The gender of the count before "thousand": Russian counts thousands in the Feminine; in
     // Catalan, Portuguese and Spanish "mil" agrees with a feminine noun ("doscientas mil").
     Gender thousandsGender = Gender::Masculine;
     if (russian ||
-        (gender == Gender::Feminine && (id == LanguageId::Catalan || portuguese || id == LanguageId::Spanish)))
+        (currentGender == Gender::Feminine && (id == LanguageId::Catalan || portuguese || id == LanguageId::Spanish)))
         thousandsGender = Gender::Feminine;
-    const GroupWriter groupWords(lang);
+    const GroupWriter<Lang> groupWords(lang);
     {
-        WordCursor words(buffer);
+        BasicWordCursor<Char> words(buffer);
         std::int64_t v = value;
         if (v < 0) {
             words.add(lang.minusWord);
@@ -331,13 +353,13 @@ void writeValue(const Session& s, std::int64_t value, Gender gender, WordBuffer&
             if (group == 0) continue;
             if (lastGroupAnd && (group < 100 || group % 100 == 0) && ((k == 0 && v >= 1'000) || (k == 2 && merge)))
                 words.add(lang.lastGroupAnd);  // "mil e um", "um milhão e duzentos"
-            if (hungarian && earlierGroup) words.put(kGroupJoint);
+            if (hungarian && earlierGroup) words.put(Char(kGroupJoint));
             earlierGroup = true;
             // A 10^9 group before a millions group, in a language that says it as thousands.
             const bool saidAsThousands = lang.thousandMillions && k == 3 && groups[2] != 0;
             if (group >= 2) {
                 if (k == 0) {
-                    groupWords.write(group, gender, words);
+                    groupWords.write(group, currentGender, words);
                     break;
                 }
                 if (serbian && (k == 1 || k == 3))
@@ -345,43 +367,50 @@ void writeValue(const Session& s, std::int64_t value, Gender gender, WordBuffer&
                 else
                     groupWords.write(group, k == 1 ? thousandsGender : Gender::Masculine, words);
                 // French "cent" and "vingt" lose the plural s before "mille": deux cent mille.
-                if (french && k == 1 && (group % 100 == 0 || group % 100 == 80)) words.dropLast(u's');
+                if (french && k == 1 && (group % 100 == 0 || group % 100 == 80)) words.dropLast(Char('s'));
                 if (saidAsThousands) {
                     // Two or more thousands of millions take the plural thousand word: the singular
                     // one carries its own "one" in some languages (Dutch "eenduizend").
-                    words.add(pluralScaleCell(s, 1, group));
+                    words.add(pluralScaleCellIn(lang, 1, group));
                     merge = true;
                 } else {
-                    words.add(countedScales ? pluralScaleCell(s, k, group) : lang.scalePlural[k]);
+                    words.add(countedScales ? pluralScaleCellIn(lang, k, group) : lang.scalePlural[k]);
                     merge = false;
                 }
                 continue;
             }
             switch (k) {  // a group of one
-                case 0: words.add(singularScaleCell(s, 0, gender)); break;
+                case 0: words.add(singularScaleCellIn(lang, currentGender, 0)); break;
                 case 1:
                     // Russian says "одна́" before a thousand with more groups after it.
                     if (groups[0] != 0 && !lang.oneBeforeThousands.empty()) words.add(lang.oneBeforeThousands);
-                    words.add(singularScaleCell(s, 1, gender));
+                    words.add(singularScaleCellIn(lang, currentGender, 1));
                     break;
                 case 2:
                     if (merge) {
                         groupWords.write(1, Gender::Masculine, words);
-                        words.add(pluralScaleCell(s, 2, 0));
+                        words.add(pluralScaleCellIn(lang, 2, 0));
                     } else {
-                        words.add(singularScaleCell(s, 2, gender));
+                        words.add(singularScaleCellIn(lang, currentGender, 2));
                     }
                     break;
                 case 3:
-                    words.add(singularScaleCell(s, saidAsThousands ? 1 : 3, gender));
+                    words.add(singularScaleCellIn(lang, currentGender, saidAsThousands ? 1 : 3));
                     merge = saidAsThousands;
                     break;
-                default: words.add(singularScaleCell(s, 4, gender)); break;
+                default: words.add(singularScaleCellIn(lang, currentGender, 4)); break;
             }
         }
     }
     if (hungarian) joinHungarianGroups(buffer, value > 2'000 || value < -2'000);
     if (id == LanguageId::Italian) joinItalianWords(lang, buffer);
+}
+
+template void writeValueIn(const Language&, Gender, std::int64_t, WordBuffer&);
+template void writeValueIn(const Utf8Idioma&, Gender, std::int64_t, Utf8WordBuffer&);
+
+void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
+    writeValueIn(s.currentLanguage, s.currentGender, value, buffer);
 }
 
 }  // namespace detail
@@ -400,8 +429,27 @@ void appendSpelledValue(const Session& s, std::int64_t value, Gender gender, std
         return;
     }
     detail::WordBuffer words;
-    detail::writeValue(s, value, gender, words);
+    detail::writeValueIn(s.currentLanguage, gender, value, words);
     out += words.view();
+}
+
+char* writeSpelledValueUtf8(const Session& s, std::int64_t value, char* to) {
+    const Language& lang = s.currentLanguage;
+    if (value > kLargestSpelled || value < -kLargestSpelled || !lang.groupWords.slot) {
+        // A record built field by field has no UTF-8 twin: its words are converted.
+        std::u16string words;
+        appendSpelledValue(s, value, words);
+        return detail::encodeUtf8(words, to);
+    }
+    const detail::Utf8Idioma& utf8 = lang.groupWords.slot->utf8(lang);
+    if (value == 0) {
+        std::memcpy(to, utf8.zeroWord.units.data(), utf8.zeroWord.length);
+        return to + utf8.zeroWord.length;
+    }
+    detail::Utf8WordBuffer words;
+    detail::writeValueIn(utf8, s.currentGender, value, words);
+    std::memcpy(to, words.data(), words.size());
+    return to + words.size();
 }
 
 std::u16string spellGroup(const Session& s, int n, GroupGender gender) {

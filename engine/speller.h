@@ -2,6 +2,7 @@
 // The integer speller and the pieces it is built from. Every operation reads the session's current
 // language, gender and input separators; cleanNumberText may set the status line.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ std::u16string spellValue(const Session& s, std::int64_t value);
 // Appends the words for a value to out; same result as spellValue.
 void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& out);
 void appendSpelledValue(const Session& s, std::int64_t value, Gender gender, std::u16string& out);
+
+// The words for a value as appendSpelledValue gives them, in UTF-8, written at `to`, which has
+// kSpelledValueUtf8Room bytes; returns the end. They are made from UTF-8 copies of the language's
+// words (the first call makes them), not converted word by word.
+inline constexpr std::size_t kSpelledValueUtf8Room = 3 * 1024;
+char* writeSpelledValueUtf8(const Session& s, std::int64_t value, char* to);
 
 // The words for one group 0-999 (empty for 0), fragments' spaces kept.
 std::u16string spellGroup(const Session& s, int n, GroupGender gender);

@@ -130,7 +130,7 @@ WindowUpdate prepareGenerate(Session& s, LanguageId listedLanguage, Gender liste
 }
 
 WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std::optional<std::u16string_view> text,
-                                    const WindowTexts& texts) {
+                                    const WindowTexts& texts, const ListProgress& progress) {
     WindowUpdate update;
     update.input = std::u16string();
     if (!text) {
@@ -139,10 +139,16 @@ WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std:
         ListTranslation result;
         if (tab == Tab::Currency) {
             applyCountry(s, listedCountry);
-            result = translateCurrencyList(s, *text);
+            result = translateCurrencyList(s, *text, progress);
             separatorsFromFields(s, texts.thousandField, texts.decimalField);
         } else {
-            result = translateIntegerList(s, *text);
+            result = translateIntegerList(s, *text, progress);
+        }
+        if (result.stopped) {
+            update.input.reset();
+            s.statusText.clear();
+            update.status = std::u16string();
+            return update;
         }
         update.output = result.found ? std::move(result.text) : std::u16string(kClipboardWithoutNumbersNote);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "clipboard/numbers.h"
 #include "engine/session.h"
 
 namespace vq {
@@ -75,9 +76,10 @@ WindowUpdate prepareGenerate(Session& s, LanguageId listedLanguage, Gender liste
 
 // Numbers from the clipboard: every number (Integers tab) or amount of the listed country
 // (Currency tab) in the clipboard's text, or a note that it holds no text (nullopt) or no number.
-// The input field is emptied; the status line ends empty.
+// The input field is emptied; the status line ends empty. When progress stops a long text, the
+// input and output stay as they are (the update holds only the empty status).
 WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std::optional<std::u16string_view> text,
-                                    const WindowTexts& texts);
+                                    const WindowTexts& texts, const ListProgress& progress = {});
 
 // The separators in force become the first characters of the two fields; an empty field leaves
 // its separator as it is.

@@ -253,7 +253,11 @@ const Vocabulary& vocabulary(LanguageId id) {
             voc->sessions[g].currentLanguage = buildLanguage(voc->languageId);
             voc->sessions[g].currentGender = static_cast<Gender>(g);
         }
-        Learner(*voc).learn(stepsOf(voc->languageId));
+        const std::vector<Step> steps = stepsOf(voc->languageId);
+        Learner(*voc).learn(steps);
+        int groupLargest = 0;
+        for (const Step& step : steps) groupLargest = std::max(groupLargest, step.largestCount);
+        voc->guess.learn(voc->sessions, voc->hyphenIsBlank, groupLargest, voc->steps);
         learnt[index] = std::move(voc);
     });
     return *learnt[index];

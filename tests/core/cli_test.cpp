@@ -399,6 +399,16 @@ TEST(Cli, Utf8WordsEqualTheSpellersInEveryLanguage) {
                                        "1,000,001",
                                        " 42 ",
                                        "-1,234"};
+    // The numbers the word mends reshape: Italian one word and its accent (23, 33 000 000,
+    // 3 000 003), Hungarian joints up to 2000 and above, Portuguese " e" (1001, 1 200 000),
+    // Serbian counted thousands (22 000, 2 000 000 000), romaji 3000, 8000 and 10^12 fused, Hindi
+    // crore, Chinese zero fillers, French "cent"/"vingt" before mille.
+    for (const char* n :
+         {"23",        "33000000",      "3000003",       "1993",           "2000",       "2001",     "-2001",
+          "1001",      "1200000",       "1000100",       "22000",          "2000000000", "21000",    "3000",
+          "8000",      "1000000000000", "8000000000000", "10000000000000", "13000",      "10000000", "123456789",
+          "100010001", "200000",        "80000",         "380000000000000"})
+        inputs.push_back(n);
     for (int i = 0; i < 300; ++i) {
         const int digits = 1 + static_cast<int>(random() % 15);
         std::string n = random() % 10 == 0 ? "-" : "";
@@ -453,6 +463,63 @@ TEST(Cli, Utf8WordsEqualTheSpellersInEveryLanguage) {
     }
 }
 
+// A plain number (sign and digits) is written by a path of its own in the words-only layout, the
+// window's layout and CSV; the same number with a blank in front goes the general way. Both give
+// the same bytes, notes and status, in every language and gender.
+TEST(Cli, PlainNumbersWriteWhatTheGeneralPathWrites) {
+    std::mt19937_64 random(11);
+    std::vector<std::string> numbers = {"0",
+                                        "-0",
+                                        "+5",
+                                        "007",
+                                        "1001",
+                                        "22000",
+                                        "2001",
+                                        "3000",
+                                        "33000000",
+                                        "10000000",
+                                        "999999999999999",
+                                        "1000000000000",
+                                        "1000000000000000",
+                                        "-123456789012345678",
+                                        "1234"};
+    for (int i = 0; i < 150; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string n = random() % 10 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) n += static_cast<char>((d == 0 ? '1' : '0') + random() % (d == 0 ? 9 : 10));
+        numbers.push_back(n);
+    }
+    std::string plain, general;
+    for (const std::string& n : numbers) {
+        plain += n + "\n";
+        general += " " + n + "\n";
+    }
+    const std::vector<std::vector<std::string>> layouts = {{"-w"}, {}, {"-f", "csv"}, {"-w", "--crlf"}, {"--crlf"}};
+    for (int l = 0; l < kLanguageCount; ++l) {
+        for (int g = 0; g < kGenderCount; ++g) {
+            for (const auto& layout : layouts) {
+                for (const char* thousand : {",", "."}) {
+                    std::vector<std::string> args = {
+                        "-l", std::to_string(l), "-g", std::to_string(g),
+                        "-t", thousand,          "-d", std::string(thousand) == "," ? "." : ","};
+                    args.insert(args.end(), layout.begin(), layout.end());
+                    const CliRun fast = run(args, plain), slow = run(args, general);
+                    EXPECT_EQ(fast.out, slow.out) << "language " << l << ", gender " << g << ", " << args.back();
+                    EXPECT_EQ(fast.err, slow.err) << "language " << l << ", " << args.back();
+                    EXPECT_EQ(fast.status, slow.status);
+                }
+            }
+        }
+    }
+    // The window's layout regroups as the language writes numbers; CSV quotes a number holding a comma.
+    EXPECT_EQ(run({"-t", ",", "-d", "."}, "-1234567\n").out,
+              "-1,234,567\nminus one million two hundred "
+              "thirty-four thousand five hundred sixty-seven\n\n");
+    EXPECT_EQ(run({"-t", ",", "-d", ".", "-f", "csv"}, "1234\n1000000000000000\n").out,
+              "1234,\"1,234\",one thousand two hundred thirty-four,\r\n"
+              "1000000000000000,\"1000,000,000,000,000\",,(out of range)\r\n");
+}
+
 TEST(Utf, InvalidInputBecomesReplacementCharacters) {
     EXPECT_EQ(fromUtf8("a\xff"
                        "b"),
@@ -463,6 +530,169 @@ TEST(Utf, InvalidInputBecomesReplacementCharacters) {
     EXPECT_EQ(toUtf8(u"\U0001F600"), "\xf0\x9f\x98\x80");
     EXPECT_EQ(toUtf8(std::u16string(1, char16_t(0xD800))), "\xef\xbf\xbd");
     EXPECT_EQ(toUtf8(fromUtf8("ты́сяча 零 हज़ार")), "ты́сяча 零 हज़ार");
+}
+
+// --read: words in, the number out as the language (the country) writes it, or as bare digits.
+TEST(CliRead, WordsBackToNumbers) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, out;
+    };
+    const std::vector<Case> cases = {
+        {{"-l", "es", "--read"}, "dos mil veintiuno\n", "2.021\n"},
+        {{"--read"}, "Two  Thousand Twenty One\r\n", "2,021\n"},  // case, blanks, a space for a hyphen, CR LF
+        {{"--read", "-f", "plain"},
+         "minus nine hundred ninety-nine trillion nine hundred ninety-nine billion nine hundred ninety-nine million "
+         "nine hundred ninety-nine thousand nine hundred ninety-nine\n",
+         "-999999999999999\n"},
+        {{"-l", "ru", "-g", "f", "--read", "-f", "plain"}, "одна тысяча одна\n", "1001\n"},  // no stress marks
+        {{"-l", "hi", "--read"}, "एक लाख तेईस हज़ार चार सौ छप्पन\n", "123,456\n"},
+        {{"-l", "de", "--read", "-f", "plain"}, "eintausendeinhunderteins\nnull\n", "1101\n0\n"},
+        {{"-c", "ES", "--read"},
+         "mil doscientos treinta y cuatro euros, con cincuenta y seis céntimos\n",
+         "1.234,56\n"},
+        {{"-c", "US", "--read", "-f", "plain"}, "minus zero dollars and fifty cents\n", "-0.50\n"},
+        {{"-c", "CN", "--read"}, "壹仟貳佰叄拾肆元伍角整\n", "1,234.50\n"},
+        {{"--read"}, "one\n\n  \ntwo\n", "1\n\n\n2\n"},  // a blank line answered with a blank line
+        {{"--read", "forty-two", "seven"}, "", "42\n7\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args, c.input);
+        EXPECT_EQ(r.out, c.out) << c.input;
+        EXPECT_EQ(r.status, 0) << c.input;
+        EXPECT_EQ(r.err, "") << c.input;
+    }
+}
+
+// Words that name no number: each line still answered where it stands, with the word and the
+// character where reading stopped; control characters escaped; exit 1 and a count at the end.
+TEST(CliRead, BadInputIsAnsweredLineByLine) {
+    const std::string longLine = "two thousand " + std::string(100000, 'x');
+    const std::string input = std::string("zwei\n") + "two 3\n" + "two\x01thousand\n" + "tw\xff" + "o\n" +
+                              "\xed\xa0\x80\n" + longLine + "\n" + "minus\n" + "two thousand\n" + "seventy\x1b[31m\n" +
+                              "one thousand thousand\n";
+    const CliRun r = run({"--read"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "cannot read: \"zwei\" at character 1\n"
+              "cannot read: \"3\" at character 5\n"
+              "cannot read: \"two\\x01thousand\" at character 4\n"
+              "cannot read: \"tw\xef\xbf\xbdo\" at character 1\n"
+              "cannot read: \"\xef\xbf\xbd\" at character 1\n"
+              "cannot read: \"" +
+                  std::string(40, 'x') +
+                  "\xe2\x80\xa6\" at character 14\n"
+                  "cannot read: the words end too soon, at character 6\n"
+                  "2,000\n"
+                  "cannot read: \"seventy\\x1B[31m\" at character 8\n"
+                  "cannot read: \"thousand\" at character 14\n");
+    EXPECT_EQ(r.err, "velquorant-cli: 9 of 10 inputs cannot be read\n");
+    // In rows the whole input is kept (escaped), and the bare value beside the number.
+    EXPECT_EQ(run({"--read", "-f", "json"}, "two\x01\ntwelve\n").out,
+              "{\"input\":\"two\\u0001\",\"number\":null,\"value\":null,\"note\":\"cannot read: \\\"two\\u0001\\\" at "
+              "character 4\"}\n"
+              "{\"input\":\"twelve\",\"number\":\"12\",\"value\":\"12\",\"note\":null}\n");
+    EXPECT_EQ(run({"-l", "de", "--read", "-f", "csv", "--header"}, "zwölftausend\n\nzwei\n").out,
+              "input,number,value,note\r\nzwölftausend,12.000,12000,\r\n,,,\r\nzwei,2,2,\r\n");
+}
+
+// --check: "number<TAB>words", answered ok or with what differs and where.
+TEST(CliCheck, NumbersAgainstTheirWords) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, out;
+        int status;
+    };
+    const std::string en = "--thousand=,";
+    const std::vector<Case> cases = {
+        {{"--check", en}, "1234\tone thousand two hundred thirty-four\n", "ok\n", 0},
+        {{"--check", en}, "1,234\tOne Thousand  two hundred thirty four\n", "ok\n", 0},
+        {{"--check", en},
+         "1234\tone thousand two hundred thirty-five\n",
+         "differs at character 34 (\"thirty-five\"): the words say 1,235; 1234 needs \"one thousand two hundred "
+         "thirty-four\"\n",
+         1},
+        {{"--check", en, "-f", "plain"},
+         "-1234\tminus one thousand two hundred thirty\n",
+         "differs at character 38 (the words end there): the words say -1230; -1234 needs \"minus one thousand two "
+         "hundred thirty-four\"\n",
+         1},
+        {{"--check", en}, "12\tzwölf\n", "cannot read the words: \"zwölf\" at character 1; 12 needs \"twelve\"\n", 1},
+        {{"--check", en}, "12a4\ttwelve\n", "cannot read the number: (\"a4\" is not a valid number)\n", 1},
+        {{"--check", en}, "1e30\ttwelve\n", "cannot read the number: (out of range)\n", 1},
+        {{"--check", en}, "twelve\n", "cannot read: no tab between the number and the words\n", 1},
+        {{"--check", en}, "\ttwelve\n", "cannot read: no number before the tab\n", 1},
+        {{"--check", en},
+         "5\tfive\x07\n",
+         "cannot read the words: \"five\\x07\" at character 5; 5 needs \"five\"\n",
+         1},
+        {{"-l", "ru", "-g", "f", "--check"}, "1001\tодна тысяча одна\n", "ok\n", 0},
+        {{"-l", "ja", "--check"}, "20210\t弐万弐百拾\n", "ok\n", 0},
+        {{"-l", "ja", "--check"},
+         "20210\t二万二百十\n",
+         "cannot read the words: \"二万二百十\" at character 1; 20210 needs \"弐万弐百拾\"\n",
+         1},
+        {{"-c", "ES", "--check"},
+         "1.234,56\tmil doscientos treinta y cuatro euros, con cincuenta y siete céntimos\n",
+         "differs at character 57 (\"siete\"): the words say 1.234,57; 1.234,56 needs \"mil doscientos treinta y "
+         "cuatro euros, con cincuenta y seis céntimos\"\n",
+         1},
+        {{"-c", "US", "--check"}, "-0.50\tminus zero dollars and fifty cents\n", "ok\n", 0},
+        {{"--check", en}, "1\tone\n\n2\ttwo\n", "ok\n\nok\n", 0},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args, c.input);
+        EXPECT_EQ(r.out, c.out) << c.input;
+        EXPECT_EQ(r.status, c.status) << c.input;
+    }
+}
+
+TEST(CliCheck, RowsNameTheResult) {
+    const CliRun r = run({"--check", "--thousand=,", "-f", "tsv", "--header"},
+                         "7\tseven\n1234\tone thousand two hundred thirty-five\nx\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "input\tresult\tsays\tneeds\tat\tnote\n"
+              "7\\tseven\tok\t\t\t\t\n"
+              "1234\\tone thousand two hundred thirty-five\tdiffers\t1,235\tone thousand two hundred thirty-four\t34\t"
+              "differs at character 34 (\"thirty-five\"): the words say 1,235; 1234 needs \"one thousand two hundred "
+              "thirty-four\"\n"
+              "x\tcannot read\t\t\t\tcannot read: no tab between the number and the words\n");
+    EXPECT_EQ(r.err, "velquorant-cli: 2 of 3 inputs differ or cannot be read\n");
+    EXPECT_EQ(run({"--check", "-f", "json"}, "7\tseven\n").out,
+              "{\"input\":\"7\\tseven\",\"result\":\"ok\",\"says\":null,\"needs\":null,\"at\":null,\"note\":null}\n");
+}
+
+// What the speller writes, the companion reads back, in every language and gender.
+TEST(CliRead, ReadsBackWhatItWrites) {
+    const std::string numbers = "0\n7\n-15\n101\n1001\n21000\n123456\n10000000\n-999999999999999\n";
+    for (int language = 0; language < kLanguageCount; ++language)
+        for (const char* gender : {"f", "m", "n"}) {
+            const std::vector<std::string> choice = {"-l", std::to_string(language), "-g", gender};
+            auto with = [&](std::vector<std::string> more) {
+                more.insert(more.begin(), choice.begin(), choice.end());
+                return more;
+            };
+            const CliRun words = run(with({"-w"}), numbers);
+            ASSERT_EQ(words.status, 0);
+            const CliRun back = run(with({"--read", "-f", "plain"}), words.out);
+            EXPECT_EQ(back.out, numbers) << language << gender;
+            EXPECT_EQ(back.status, 0);
+            // And each number beside its own words checks out.
+            std::string pairs, number, word;
+            std::istringstream n(numbers), w(words.out);
+            while (std::getline(n, number) && std::getline(w, word)) pairs += number + "\t" + word + "\n";
+            const CliRun checked = run(with({"--check"}), pairs);
+            EXPECT_EQ(checked.status, 0) << language << gender << checked.out;
+        }
+}
+
+TEST(CliRead, UsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--read", "--check"}, {"--read", "--find"},       {"--check", "--find"},
+        {"--read", "--words"}, {"--format", "plain", "1"}, {"--read", "-c", "ES", "-g", "f"},
+    };
+    for (const auto& args : cases) EXPECT_EQ(run(args).status, kExitUsage) << args[0] << " " << args[1];
 }
 
 // The real executable, through a pipe, with bytes that are not UTF-8 and a NUL in the input.
@@ -504,6 +734,37 @@ TEST(CliProcess, EveryMode) {
     EXPECT_EQ(runProcess("x 5,20 y\\n", "--find --country China --thousand . --decimal , --crlf"),
               "5.20\r\n伍元貳角整\r\n\r\n");
     EXPECT_EQ(runProcess("", "--list-languages | head -n 1"), "0\tca\tCatalan\n");
+}
+
+// The examples of the help and the README, through the real executable.
+TEST(CliProcess, ReadAndCheck) {
+    const std::string cli = VELQUORANT_CLI_PATH;
+    struct Case {
+        std::string command, out;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"echo 'dos mil veintiuno' | " + cli + " -l es --read", "2.021\n", 0},
+        {"printf '1234\\tone thousand two hundred thirty-five\\n' | " + cli + " --check",
+         "differs at character 34 (\"thirty-five\"): the words say 1,235; 1234 needs \"one thousand two hundred "
+         "thirty-four\"\n",
+         1},
+        {"printf '7\\tseven\\n' | " + cli + " --check", "ok\n", 0},
+        {"printf 'two\\0three\\n\\355\\240\\200\\nfive\\n' | " + cli + " --read",
+         "cannot read: \"two\\x00three\" at character 4\ncannot read: \"\xef\xbf\xbd\" at character 1\n5\n", 1},
+        {"printf 'mil euros, con cero c\\303\\251ntimos\\n' | " + cli + " -c ES --read -f plain", "1000.00\n", 0},
+    };
+    for (const Case& c : cases) {
+        FILE* pipe = popen((c.command + " 2>/dev/null").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buf[256];
+        while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+        const int status = pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << c.command;
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.command;
+        EXPECT_EQ(out, c.out) << c.command;
+    }
 }
 
 TEST(CliProcess, UsageErrorStatus) {

@@ -182,7 +182,8 @@ TEST(LanguageData, WordsBeyondTheTablesExpandWhole) {
         EXPECT_EQ(r.oneBeforeThousands.view(), source.oneBeforeThousands);
         EXPECT_EQ(r.lastGroupAnd.view(), source.lastGroupAnd);
         ASSERT_LE(source.standApart.size(), r.standApart.size());
-        for (std::size_t j = 0; j < source.standApart.size(); ++j) EXPECT_EQ(r.standApart[j], source.standApart[j]);
+        for (std::size_t j = 0; j < source.standApart.size(); ++j)
+            EXPECT_EQ(r.standApart[j].view(), source.standApart[j]);
         ASSERT_LE(source.steps.size(), r.steps.size());
         for (std::size_t j = 0; j < source.steps.size(); ++j) {
             EXPECT_GT(source.steps[j].value, 0);
@@ -190,6 +191,14 @@ TEST(LanguageData, WordsBeyondTheTablesExpandWhole) {
         }
         for (int d = 0; d < 10; ++d) EXPECT_EQ(r.fusedThousands[d].view(), source.fusedThousands[d]);
         ASSERT_LE(source.fusedWithLargest.size(), r.fusedWithLargest.size());
+        for (std::size_t j = 0; j < source.fusedWithLargest.size(); ++j) {
+            EXPECT_EQ(r.fusedWithLargest[j].ending.view(), source.fusedWithLargest[j].ending);
+            EXPECT_EQ(r.fusedWithLargest[j].fused.view(), source.fusedWithLargest[j].fused);
+        }
+        const char16_t marks[] = {source.skippedPlace, source.hundredsMark, source.tensMark};
+        const MarkCell* cells[] = {&r.skippedPlace, &r.hundredsMark, &r.tensMark};
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(cells[j]->view(), marks[j] != 0 ? std::u16string_view(&marks[j], 1) : std::u16string_view());
         // The elided joining word needs its letters, and the plain one beside it.
         if (!source.millionsJoinElided.empty()) {
             EXPECT_FALSE(source.elisionLetters.empty());

@@ -248,6 +248,36 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
     }
 }
 
+// Words that add up to a number, or whose words each mean something, but that the speller does
+// not write: the quick guess from the words finds a value, and spelling it again refuses it.
+TEST(ReadWords, WordsThatOnlyAddUpAreRefused) {
+    struct Case {
+        LanguageId language;
+        Gender gender;
+        std::u16string_view text;
+    };
+    const Case cases[] = {
+        {LanguageId::EnglishUS, Gender::Neuter, u"twenty twenty"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"thirty-four hundred"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"one thousand thousand"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"hundred"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"minus zero"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"one and one"},
+        {LanguageId::Spanish, Gender::Masculine, u"veinte y uno"},
+        {LanguageId::Spanish, Gender::Feminine, u"veintiún mil"},
+        {LanguageId::Spanish, Gender::Masculine, u"mil mil"},
+        {LanguageId::French, Gender::Masculine, u"quatre vingt"},  // eighty alone takes an s
+        {LanguageId::French, Gender::Masculine, u"quatre-vingts-un"},
+        {LanguageId::Chinese, Gender::Neuter, u"十十"},
+        {LanguageId::JapaneseRomaji, Gender::Neuter, u"man man"},
+        {LanguageId::Hindi, Gender::Neuter, u"सौ सौ"},
+    };
+    for (const Case& c : cases) {
+        const WordReading r = readWords(c.text, c.language, c.gender);
+        EXPECT_FALSE(r.ok) << readable(c.text) << " read as " << r.value;
+    }
+}
+
 TEST(ReadWords, LongLinesAreRefusedWhereTheyGoWrong) {
     std::u16string ones;
     for (int i = 0; i < 25'000; ++i) ones += u"one ";

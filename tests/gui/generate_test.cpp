@@ -424,6 +424,30 @@ class GenerateTest : public QObject {
             QCOMPARE(fileBytes(folder + "/n.txt"), earlier);
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"n.txt"});
         }
+        // A full disk that takes all but part of the last piece: the numbers 0 to 104999 are 728,890
+        // bytes, written in pieces of 64 KiB but for the last 7,944 bytes; the disk has room for
+        // 724,992 bytes besides the one page of the earlier file. The last write comes up short, and
+        // the message says why.
+        {
+            gui::SmallDisk disk(4096 + 724992);
+            if (!disk.mounted()) {
+                qWarning("full disk not checked: %s", qPrintable(disk.failure()));
+            } else {
+                QVERIFY(disk.put(QStringLiteral("n.txt"), earlier));
+                const QString path = disk.filePath(QStringLiteral("n.txt"));
+                const auto d = dialog(QStringLiteral("0"), QStringLiteral("105000"), QStringLiteral("1"));
+                d->askFileName = [&] { return path; };
+                BoxAnswerer answerer({Button::Yes, Button::Yes});
+                d->okButton->click();
+                QCOMPARE(answerer.boxes.size(), 3);
+                QVERIFY2(answerer.boxes[2].text.startsWith(QStringLiteral("Cannot write output file.\n")),
+                         qPrintable(answerer.boxes[2].text));
+                QVERIFY2(answerer.boxes[2].text.contains(QStringLiteral("No space left on device")),
+                         qPrintable(answerer.boxes[2].text));
+                QCOMPARE(fileBytes(path), earlier);
+                QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), QStringList{"n.txt"});
+            }
+        }
         // The user cancels the file dialog: no file, no message.
         {
             const QString folder = freshFolder();

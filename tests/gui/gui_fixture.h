@@ -3,6 +3,8 @@
 // the modal message box that a command opens, a watchdog that fails a test at once when a dialog
 // nobody expects opens (instead of hanging until the time-out), and the output area's text.
 
+#include <sys/mount.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -89,6 +93,51 @@ class ModalAnswerer : public QObject {
     ExpectDialogs expected_;
     QTimer timer_;
     int button_;
+};
+
+// A file system of a given size of its own (tmpfs) in a temporary folder, to run the real saving
+// code into a full disk. Mounting needs root (CI runs as root); otherwise mounted() is false and
+// failure() says why, for the test to skip.
+class SmallDisk {
+  public:
+    explicit SmallDisk(qint64 bytes) {
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0)
+            mounted_ = true;
+        else
+            failure_ = QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const QString& failure() const { return failure_; }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+    // Writes a file of the given bytes (no buffering, so that the content is really on the disk).
+    bool put(const QString& name, const QByteArray& bytes) const {
+        QFile f(filePath(name));
+        return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size();
+    }
+    // Fills what is left of the disk with a file named "filler".
+    void fill() const {
+        QFile f(filePath(QStringLiteral("filler")));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(512, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        const QByteArray byte(1, 'x');
+        while (f.write(byte) == 1) {
+        }
+    }
+
+  private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    QString failure_;
 };
 
 inline QString memoText(const MainWindow& w) { return w.outputArea->toPlainText(); }

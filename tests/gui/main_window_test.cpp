@@ -467,9 +467,9 @@ class MainWindowTest : public QObject {
         gui::ModalAnswerer answer;
         w->close();
         QCOMPARE(answer.texts.size(), 1);
-        QVERIFY(answer.texts.front().startsWith(QStringLiteral("Unable to write to ")));
-        QVERIFY(answer.texts.front().endsWith(QStringLiteral("velquorant.INI")));
-        w.reset();  // no second attempt, no second message
+        QVERIFY(answer.texts.front().startsWith(QStringLiteral("Unable to write to %1:\n").arg(path)));
+        QVERIFY(answer.texts.front().size() > path.size() + 21);  // the reason
+        w.reset();                                                // no second attempt, no second message
         QCOMPARE(answer.texts.size(), 1);
     }
 };

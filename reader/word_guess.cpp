@@ -1,0 +1,300 @@
+#include "reader/word_guess.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/speller.h"
+
+namespace vq::reader_detail {
+
+namespace {
+
+// Sums beyond this are no words the speller writes; the guess stops before any product overflows.
+constexpr std::int64_t kLimit = 10'000'000'000'000'000;
+
+}  // namespace
+
+void WordGuess::rebuild(std::size_t size) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(size, Slot{});
+    mask_ = static_cast<std::uint32_t>(size - 1);
+    for (const Slot& s : old) {
+        if (s.length == 0) continue;
+        std::uint32_t i = keyOf(pool_.data() + s.begin, s.length).hash & mask_;
+        while (slots_[i].length != 0) i = (i + 1) & mask_;
+        slots_[i] = s;
+    }
+}
+
+void WordGuess::add(std::u16string_view word, WordMeaning meaning) {
+    if (word.empty() || word.size() > 0xFFFF || find(word) != nullptr) return;
+    if (2 * (used_ + 1) > slots_.size()) rebuild(slots_.empty() ? 64 : 2 * slots_.size());
+    const Key key = keyOf(word.data(), word.size());
+    Slot s;
+    s.head = key.head;
+    s.tail = key.tail;
+    s.begin = static_cast<std::uint32_t>(pool_.size());
+    s.length = static_cast<std::uint16_t>(word.size());
+    s.meaning = meaning;
+    pool_ += word;
+    std::uint32_t i = key.hash & mask_;
+    while (slots_[i].length != 0) i = (i + 1) & mask_;
+    slots_[i] = s;
+    ++used_;
+}
+
+void WordGuess::words(std::u16string_view text, std::vector<std::u16string_view>& out) const {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isBreak(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t b = i;
+        if (isCjk(text[i]))
+            ++i;
+        else
+            while (i < text.size() && !isBreak(text[i]) && !isCjk(text[i])) ++i;
+        out.push_back(text.substr(b, i - b));
+    }
+}
+
+void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int groupLargest,
+                      std::span<const std::int64_t> steps) {
+    hyphenIsBlank_ = hyphenIsBlank;
+    rebuild(64);
+    using Kind = WordMeaning::Kind;
+    std::u16string spelled;
+    std::vector<std::u16string_view> ws;
+    const auto wordsOf = [&](const Session& s, std::int64_t v) {
+        spelled.clear();
+        appendSpelledValue(s, v, spelled);
+        ws.clear();
+        words(spelled, ws);
+    };
+    // Counts said in one word ("twelve", "doscientos", "十").
+    for (const Session& s : sessions) {
+        wordsOf(s, 0);
+        if (ws.size() == 1) add(ws[0], {Kind::Zero, 0});
+        for (int n = 1; n <= groupLargest; ++n) {
+            wordsOf(s, n);
+            if (ws.size() == 1) add(ws[0], {Kind::Add, n});
+        }
+    }
+    // The counts said before a step: up to 999, and below the next larger step (99 before a Hindi
+    // thousand, whose hundred thousands are a lakh).
+    const auto largestBefore = [&](std::int64_t step) {
+        std::int64_t largest = step == 1 ? groupLargest : std::min(groupLargest, 999);
+        for (const std::int64_t larger : steps)
+            if (larger > step) largest = std::min(largest, larger / step - 1);
+        return static_cast<int>(largest);
+    };
+    for (const Session& s : sessions) {
+        // The minus words: those before the words of one.
+        wordsOf(s, 1);
+        const std::size_t positive = ws.size();
+        wordsOf(s, -1);
+        for (std::size_t i = 0; positive < ws.size() && i < ws.size() - positive; ++i) add(ws[i], {Kind::Minus, 0});
+        // Multipliers within a group ("hundred", "cents", "百"), from a few times them.
+        for (std::int64_t m = 10; m <= groupLargest; m *= 10)
+            for (int k = 1; k <= 9; ++k) {
+                wordsOf(s, k * m);
+                learnUnknown(ws, k * m);  // "hundred" in "two hundred", "vingts" in "quatre-vingts"
+            }
+        // Steps in all their counted forms: the last word of every count of them.
+        // The smallest step first: "millones" is the million's word, "mil millones" a thousand of them.
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+            const std::int64_t step = *it;
+            if (step == 1) continue;
+            for (int k = 1; k <= largestBefore(step); ++k) {
+                wordsOf(s, k * step);
+                if (ws.empty() || find(ws.back()) != nullptr) continue;
+                if (ws.size() == 1 && k > 1)
+                    add(ws.back(), {Kind::Step, step, k});  // the count and the step in one word
+                else
+                    add(ws.back(), {Kind::Step, step});
+            }
+        }
+    }
+    // The steps written inside words: what the one-word words of two to nine of a step end with.
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (*it == 1) continue;
+        for (const Session& s : sessions) {
+            std::u16string common;
+            bool first = true;
+            for (int k = 2; k <= 9 && k <= largestBefore(*it); ++k) {
+                wordsOf(s, k * *it);
+                if (ws.size() != 1) continue;
+                if (first) {
+                    common = ws[0];
+                    first = false;
+                } else {
+                    std::size_t shared = 0;
+                    while (shared < common.size() && shared < ws[0].size() &&
+                           common[common.size() - 1 - shared] == ws[0][ws[0].size() - 1 - shared])
+                        ++shared;
+                    common.erase(0, common.size() - shared);
+                }
+            }
+            // And the word of one of the step, where it is a word alone ("tuhat", "mille").
+            wordsOf(s, *it);
+            const std::u16string one = ws.size() == 1 ? std::u16string(ws[0]) : std::u16string();
+            for (const std::u16string& step : {common, one}) {
+                bool known = step.size() < 3;
+                for (const auto& [suffix, meaning] : glued_) known = known || suffix == step;
+                if (!known) glued_.push_back({step, {Kind::Step, *it}});
+            }
+        }
+    }
+    // The longer first: "tuhatta" before "tuhat", which starts it.
+    std::stable_sort(glued_.begin(), glued_.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    // The words left in the words of counts and steps: the forms a count takes beside others
+    // ("ciento" in "ciento uno", "veintiún" in "veintiún mil") and the words that join them ("and",
+    // "y", "et"), each learnt only where the words then add up to the value.
+    for (int round = 0; round < 2; ++round)
+        for (const Session& s : sessions)
+            for (auto it = steps.rbegin(); it != steps.rend(); ++it)  // the counts alone first
+                for (int k = 1; k <= largestBefore(*it); ++k) {
+                    wordsOf(s, k * *it);
+                    learnUnknown(ws, k * *it);
+                }
+}
+
+inline bool WordGuess::Sum::add(const WordMeaning& m) {
+    using Kind = WordMeaning::Kind;
+    const std::int64_t v = m.value;
+    switch (m.kind) {
+        case Kind::Minus:
+            if (any_ || negative_) return false;
+            negative_ = true;
+            break;
+        case Kind::Zero: any_ = true; break;
+        case Kind::Glue: break;
+        case Kind::Add:
+        case Kind::Multiply:
+            any_ = true;
+            // A smaller count before a larger one is multiplied by it ("quatre-vingts", "二十",
+            // "two hundred"); a larger one before a smaller one is added to.
+            if (last_ != 0 && (m.kind == Kind::Multiply || last_ < v)) {
+                std::int64_t product = 0;
+                if (__builtin_mul_overflow(last_, v, &product)) return false;
+                small_ += product - last_;
+                last_ = product;
+            } else {
+                small_ += v;
+                last_ = v;
+            }
+            break;
+        case Kind::Step: {
+            any_ = true;
+            std::int64_t count = small_ + m.count, added = 0;
+            if (lastStep_ == 0 || v < lastStep_) {
+                // The steps in falling order, as nearly all words say them: no division.
+                if (count == 0) count = 1;
+                if (__builtin_mul_overflow(count, v, &added)) return false;
+                total_ += added;
+            } else {
+                // A larger step after a smaller one counts what is said below it ("mil millones").
+                if (count == 0 && total_ % v == 0) count = 1;
+                const std::int64_t below = total_ % v + count;
+                if (__builtin_mul_overflow(below, v, &added)) return false;
+                total_ = total_ / v * v + added;
+            }
+            lastStep_ = v;
+            small_ = 0;
+            last_ = 0;
+            break;
+        }
+    }
+    return total_ <= kLimit && small_ <= kLimit;
+}
+
+bool WordGuess::Sum::result(std::int64_t& value) const {
+    if (!any_ || total_ + small_ > kLimit) return false;
+    value = negative_ ? -(total_ + small_) : total_ + small_;
+    return true;
+}
+
+void WordGuess::learnUnknown(const std::vector<std::u16string_view>& ws, std::int64_t value) {
+    std::size_t unknown = ws.size();
+    for (std::size_t i = 0; i < ws.size(); ++i)
+        if (find(ws[i]) == nullptr) {
+            if (unknown != ws.size()) return;  // two unknown words: nothing to tell them apart
+            unknown = i;
+        }
+    if (unknown == ws.size()) return;
+    const auto sumWith = [&](const WordMeaning& m, std::int64_t& sum) {
+        Sum s;
+        for (std::size_t i = 0; i < ws.size(); ++i)
+            if (!s.add(i == unknown ? m : *find(ws[i]))) return false;
+        return s.result(sum);
+    };
+    std::int64_t sum = 0;
+    if (!sumWith({WordMeaning::Kind::Glue, 0}, sum)) return;
+    // The count it stands for: "ciento" in "ciento uno" (the rest added to it), "vingts" in
+    // "quatre-vingts" (the rest multiplied by it), "un" in "un millón" (the count of the step).
+    std::vector<WordMeaning> candidates;
+    if (value > sum) candidates.push_back({WordMeaning::Kind::Add, value - sum});
+    if (sum > 0 && value % sum == 0 && value / sum > 1)
+        candidates.push_back({WordMeaning::Kind::Multiply, value / sum});
+    if (ws.size() == 2 && unknown == 0)
+        if (const WordMeaning* step = find(ws[1]); step != nullptr && step->kind == WordMeaning::Kind::Step)
+            candidates.push_back({WordMeaning::Kind::Add, value / step->value});
+    for (const WordMeaning& m : candidates) {
+        std::int64_t check = 0;
+        if (m.value > 0 && sumWith(m, check) && check == value) return add(ws[unknown], m);
+    }
+    // Or a word that joins the others ("and", "y", "et").
+    if (sum == value) add(ws[unknown], {WordMeaning::Kind::Glue, 0});
+}
+
+bool WordGuess::addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth) const {
+    if (depth > 4) return false;
+    const std::u16string_view word(w, n);
+    for (const auto& [step, meaning] : glued_) {
+        const std::size_t at = word.find(step);
+        if (at == std::u16string_view::npos) continue;
+        const std::size_t end = at + step.size();
+        // The count and the step as one known word ("eintausend"), or the count and then the step.
+        if (const WordMeaning* whole = find(w, end)) {
+            if (!sum.add(*whole)) return false;
+        } else {
+            const WordMeaning* count = at == 0 ? nullptr : find(w, at);
+            if ((at != 0 && (count == nullptr || !sum.add(*count))) || !sum.add(meaning)) return false;
+        }
+        if (end == n) return true;
+        if (const WordMeaning* rest = find(w + end, n - end)) return sum.add(*rest);
+        return addGlued(w + end, n - end, sum, depth + 1);
+    }
+    return false;
+}
+
+bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
+    Sum sum;
+    const char16_t* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (isBreak(p[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t b = i;
+        if (isCjk(p[i])) {
+            ++i;
+        } else {
+            // Letters lie above the hyphen and below the ideographs: one compare for most.
+            for (;;) {
+                while (i < n && p[i] > u'-' && p[i] < 0x3400) ++i;
+                if (i == n || isBreak(p[i]) || isCjk(p[i])) break;
+                ++i;
+            }
+        }
+        const WordMeaning* m = find(p + b, i - b);
+        if (m == nullptr ? !addGlued(p + b, i - b, sum) : !sum.add(*m)) return false;
+    }
+    return sum.result(value);
+}
+
+}  // namespace vq::reader_detail

@@ -1,0 +1,120 @@
+#pragma once
+// A first guess of the value of words as the speller writes them, from their words alone: the text
+// is cut at its blanks (and hyphens, in the languages written in Latin letters; and between Chinese
+// and Japanese characters, each of which is a word of its own), each word is looked up in a small
+// table learnt from the speller, and the words are added up as counts, multipliers ("hundred") and
+// steps ("thousand"). A word the table does not hold ends the guess.
+//
+// The guess is only ever a candidate: the reader spells it once and accepts it only when the words
+// are the text's, unit for unit. It costs a pass over the text and a lookup per word, against the
+// search's walk through every piece of the vocabulary, so words as the speller writes them (case,
+// blanks and marks as it writes them) read back at about the cost of spelling them twice.
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/session.h"
+
+namespace vq::reader_detail {
+
+struct WordMeaning {
+    enum class Kind : std::uint8_t { Add, Multiply, Step, Minus, Zero, Glue };
+    Kind kind = Kind::Add;
+    std::int64_t value = 0;
+    std::int64_t count = 0;  // a step said with its count in one word (the romaji "hatchou"): that count
+};
+
+class WordGuess {
+  public:
+    // Learns the words of every count and step from the speller, in every gender.
+    // groupLargest: the largest count said before a step (999; 9999 for myriads; 999 below a Hindi
+    // thousand). steps: the step values, largest first, the last one 1.
+    void learn(std::span<const Session> sessions, bool hyphenIsBlank, int groupLargest,
+               std::span<const std::int64_t> steps);
+
+    // The value the words add up to, or false when a word is not known or they add up to nothing.
+    bool guess(std::u16string_view text, std::int64_t& value) const;
+
+  private:
+    // A word's first and last four letters (fewer: all of them, and 0) and a hash of them: words of
+    // up to eight letters compare in two loads, with no loop.
+    struct Key {
+        std::uint64_t head = 0, tail = 0;
+        std::uint32_t hash = 0;
+    };
+    struct Slot {
+        std::uint64_t head = 0, tail = 0;
+        std::uint32_t begin = 0;   // in pool_
+        std::uint16_t length = 0;  // 0: a free slot
+        WordMeaning meaning;
+    };
+    // Chinese and Japanese numerals (ideographs, and 〇), each a word; kana runs stay whole words.
+    static bool isCjk(char16_t c) {
+        return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == 0x3007;
+    }
+    bool isBreak(char16_t c) const { return c == u' ' || (hyphenIsBlank_ && c == u'-'); }
+    static Key keyOf(const char16_t* w, std::size_t n) {
+        Key k;
+        std::uint64_t middle = 0;
+        if (n >= 4) {
+            std::memcpy(&k.head, w, 8);
+            std::memcpy(&k.tail, w + n - 4, 8);
+            // Long compounds share their ends and often their starts: four letters of the middle too.
+            if (n > 8) std::memcpy(&middle, w + (n - 4) / 2, 8);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) k.head = k.head << 16 | w[i];
+        }
+        std::uint64_t h =
+            (k.head * 0x9E3779B97F4A7C15ull) ^ (k.tail + n) * 0xC2B2AE3D27D4EB4Full ^ (middle * 0x165667B19E3779F9ull);
+        h ^= h >> 29;
+        k.hash = static_cast<std::uint32_t>(h * 0xBF58476D1CE4E5B9ull >> 32);
+        return k;
+    }
+    // The value that words of these meanings add up to.
+    class Sum {
+      public:
+        inline bool add(const WordMeaning& m);
+        bool result(std::int64_t& value) const;
+
+      private:
+        std::int64_t total_ = 0, small_ = 0, last_ = 0, lastStep_ = 0;
+        bool negative_ = false, any_ = false;
+    };
+    // Learns what the one word of a count's words not known yet means: a glue word, or the count
+    // that makes the words add up to the value.
+    void learnUnknown(const std::vector<std::u16string_view>& words, std::int64_t value);
+    // A word not known as a whole, cut at a step written inside it ("neununddreißigtausendvier"):
+    // the words before and after it looked up and added to the sum.
+    bool addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth = 0) const;
+    const WordMeaning* find(const char16_t* w, std::size_t n) const {
+        if (n == 0 || n > 0xFFFF || slots_.empty()) return nullptr;
+        const Key key = keyOf(w, n);
+        for (std::uint32_t i = key.hash & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.length == 0) return nullptr;
+            if (s.length == n && s.head == key.head && s.tail == key.tail &&
+                (n <= 8 || std::memcmp(pool_.data() + s.begin + 4, w + 4, (n - 8) * sizeof(char16_t)) == 0))
+                return &s.meaning;
+        }
+    }
+    const WordMeaning* find(std::u16string_view w) const { return w.empty() ? nullptr : find(w.data(), w.size()); }
+    void add(std::u16string_view word, WordMeaning meaning);  // the first meaning learnt stays
+    void words(std::u16string_view text, std::vector<std::u16string_view>& out) const;
+    void rebuild(std::size_t size);
+
+    bool hyphenIsBlank_ = false;
+    std::vector<Slot> slots_;
+    std::uint32_t mask_ = 0;
+    std::size_t used_ = 0;
+    std::u16string pool_;
+    // The steps that the languages which write a number in one word ("tausend", "mila", "tuhatta")
+    // put inside their words, as they end the words of a few counts of them.
+    std::vector<std::pair<std::u16string, WordMeaning>> glued_;
+};
+
+}  // namespace vq::reader_detail
