@@ -170,7 +170,7 @@ void writeChineseJapaneseIn(const Lang& lang, std::int64_t value, BasicWordBuffe
 }
 
 template void writeChineseJapaneseIn(const Language&, std::int64_t, WordBuffer&);
-template void writeChineseJapaneseIn(const Utf8Idioma&, std::int64_t, Utf8WordBuffer&);
+template void writeChineseJapaneseIn(const Utf8Language&, std::int64_t, Utf8WordBuffer&);
 
 void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
     writeChineseJapaneseIn(s.currentLanguage, value, words);

@@ -2,7 +2,7 @@
 
 #include "engine/language.h"
 #include "engine/speller_parts.h"
-#include "engine/utf8_idioma.h"
+#include "engine/utf8_language.h"
 
 namespace vq::detail {
 
@@ -57,11 +57,11 @@ void convertRows(const Row& rows, Utf8Row& to) {
 
 }  // namespace
 
-const Utf8Idioma& GroupWordsSlot::buildUtf8(const Language& lang) {
+const Utf8Language& GroupWordsSlot::buildUtf8(const Language& lang) {
     const GroupWords& table = get(lang);
     const std::lock_guard lock(mutex_);
-    if (const Utf8Idioma* t = utf8_.load(std::memory_order_relaxed)) return *t;
-    auto r = std::make_unique<Utf8Idioma>();
+    if (const Utf8Language* t = utf8_.load(std::memory_order_relaxed)) return *t;
+    auto r = std::make_unique<Utf8Language>();
     r->languageId = lang.languageId;
     r->thousandMillions = lang.thousandMillions;
     r->zeroWord = toUtf8Cell(lang.zeroWord);

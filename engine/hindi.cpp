@@ -41,7 +41,7 @@ void writeHindiIn(const Lang& lang, std::int64_t value, BasicWordBuffer<CharOf<L
 }
 
 template void writeHindiIn(const Language&, std::int64_t, WordBuffer&);
-template void writeHindiIn(const Utf8Idioma&, std::int64_t, Utf8WordBuffer&);
+template void writeHindiIn(const Utf8Language&, std::int64_t, Utf8WordBuffer&);
 
 void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
     writeHindiIn(s.currentLanguage, value, words);

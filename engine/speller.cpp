@@ -407,7 +407,7 @@ void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, Ba
 }
 
 template void writeValueIn(const Language&, Gender, std::int64_t, WordBuffer&);
-template void writeValueIn(const Utf8Idioma&, Gender, std::int64_t, Utf8WordBuffer&);
+template void writeValueIn(const Utf8Language&, Gender, std::int64_t, Utf8WordBuffer&);
 
 void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
     writeValueIn(s.currentLanguage, s.currentGender, value, buffer);
@@ -441,7 +441,7 @@ char* writeSpelledValueUtf8(const Session& s, std::int64_t value, char* to) {
         appendSpelledValue(s, value, words);
         return detail::encodeUtf8(words, to);
     }
-    const detail::Utf8Idioma& utf8 = lang.groupWords.slot->utf8(lang);
+    const detail::Utf8Language& utf8 = lang.groupWords.slot->utf8(lang);
     if (value == 0) {
         std::memcpy(to, utf8.zeroWord.units.data(), utf8.zeroWord.length);
         return to + utf8.zeroWord.length;

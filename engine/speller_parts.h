@@ -3,7 +3,7 @@
 // writers that gather a number's words in a WordBuffer.
 //
 // The writers are templates over the language's record: the record itself (UTF-16 words) or its
-// UTF-8 twin (utf8_idioma.h), which has the same fields. Both go through the same code, so the
+// UTF-8 twin (utf8_language.h), which has the same fields. Both go through the same code, so the
 // UTF-8 words are the UTF-16 words converted, rule for rule.
 
 #include <cstdint>
@@ -12,13 +12,13 @@
 
 #include "engine/language.h"
 #include "engine/speller.h"
-#include "engine/utf8_idioma.h"
+#include "engine/utf8_language.h"
 #include "engine/word_buffer.h"
 
 namespace vq::detail {
 
 template <typename Lang>
-using CharOf = std::conditional_t<std::is_same_v<Lang, Utf8Idioma>, char, char16_t>;
+using CharOf = std::conditional_t<std::is_same_v<Lang, Utf8Language>, char, char16_t>;
 template <typename Lang>
 using CellOf = std::remove_cvref_t<decltype(std::declval<const Lang&>().scalePlural[0])>;
 
@@ -83,7 +83,7 @@ const CellOf<Lang>& pluralScaleCellIn(const Lang& lang, int k, std::int32_t coun
 inline const GroupWords* groupTableOf(const Language& lang) {
     return lang.groupWords.slot ? &lang.groupWords.slot->get(lang) : nullptr;
 }
-inline const BasicGroupWords<char>* groupTableOf(const Utf8Idioma& lang) { return &lang.groupTable; }
+inline const BasicGroupWords<char>* groupTableOf(const Utf8Language& lang) { return &lang.groupTable; }
 
 GroupCells groupCells(const Language& lang, int n, Gender g);
 GroupCells groupCells(const Session& s, int n, GroupGender gender);

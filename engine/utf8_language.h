@@ -91,7 +91,7 @@ struct Utf8WordFusion {
 };
 
 // The fields of Language that the spellers read, with the same names, in UTF-8.
-struct Utf8Idioma {
+struct Utf8Language {
     using Char = char;
     LanguageId languageId = LanguageId::EnglishUS;
     bool thousandMillions = false;
