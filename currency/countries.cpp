@@ -1,6 +1,6 @@
 #include "currency/countries.h"
 
-#include "data/country_source.h"
+#include "data/countries.h"
 
 namespace vq {
 

@@ -1,8 +1,9 @@
 #pragma once
-// The country records, built from the rows of the country table (data/countries.cpp).
+// The country records, built from the rows of the country table (data/countries.h).
 
 #include <string_view>
 
+#include "data/countries.h"
 #include "engine/country.h"
 #include "engine/session.h"
 

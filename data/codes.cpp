@@ -2,7 +2,7 @@
 // its row of the country table.
 #include "data/codes.h"
 
-#include "data/country_source.h"
+#include "data/countries.h"
 #include "data/language_source.h"
 
 namespace vq::data {

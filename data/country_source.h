@@ -1,6 +1,6 @@
 #pragma once
 // The record type of the country table: which currency and language each entry of the country
-// list brings. currency/countries.h builds the Country record of a row.
+// list brings; the table itself is data/countries.h. currency/countries.h builds the Country record of a row.
 
 #include <array>
 #include <cstdint>
@@ -35,8 +35,5 @@ struct CountryRow {
     std::u16string_view tenthSubunit{};
     std::u16string_view noSubunits{};
 };
-
-// The kCountryCount rows, in the country list's order.
-std::span<const CountryRow> countryRows();
 
 }  // namespace vq::data

@@ -1,6 +1,6 @@
 #pragma once
 // The country record: the currency of one country and the language its amounts are spelled in.
-// The table of the 99 countries lives in data/countries.cpp; the record builder and the amount
+// The table of the 99 countries lives in data/countries.h; the record builder and the amount
 // speller live in currency/.
 
 #include <array>
