@@ -255,7 +255,7 @@ TEST(CountryTableTest, OutsideTheListFallsBackToTheUnitedStates) {
     const vq::Country unitedStates = vq::buildCountry(95);
     EXPECT_EQ(vq::countryName(95), u"United States");
     EXPECT_EQ(unitedStates.symbol.view(), u"US $");
-    for (int index : {-1, 99, 100, -1000, 1 << 20}) {
+    for (int index : {-1, vq::kCountryCount, vq::kCountryCount + 1, -1000, 1 << 20}) {
         SCOPED_TRACE("index " + std::to_string(index));
         EXPECT_TRUE(vq::countryName(index).empty());
         const vq::Country p = vq::buildCountry(index);
