@@ -66,26 +66,6 @@ std::u16string digitsOf(std::int64_t magnitude) {
     return d;
 }
 
-// The number the words say, as the language writes numbers (the country, for an amount).
-std::u16string integerAsWritten(const Session& s, std::int64_t value) {
-    std::u16string text = digitsOf(value < 0 ? -value : value);
-    insertThousandSeparators(text, s.currentLanguage.thousandSeparator);
-    if (value < 0) text.insert(0, 1, u'-');
-    return text;
-}
-
-std::u16string amountAsWritten(const Session& s, const AmountReading& a) {
-    std::u16string text = digitsOf(a.units);
-    insertThousandSeparators(text, s.currentCountry.thousandSeparator);
-    text += s.currentCountry.decimalSeparator;
-    const std::u16string sub = digitsOf(a.subunits);
-    const std::size_t width = s.currentCountry.subunitsPerUnit == 1000 ? 3 : 2;
-    if (sub.size() < width) text.append(width - sub.size(), u'0');
-    text += sub;
-    if (a.negative) text.insert(0, 1, u'-');
-    return text;
-}
-
 // The speller's entry for the number ("number line", CR LF, the words or a note in parentheses)
 // split into the check's number, words and note.
 void takeEntry(std::u16string_view entry, std::u16string_view statusText, WordCheck& c) {
@@ -141,6 +121,25 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
 
 }  // namespace
 
+std::u16string integerAsWritten(const Language& language, std::int64_t value) {
+    std::u16string text = digitsOf(value < 0 ? -value : value);
+    insertThousandSeparators(text, language.thousandSeparator);
+    if (value < 0) text.insert(0, 1, u'-');
+    return text;
+}
+
+std::u16string amountAsWritten(const Country& country, const AmountReading& a) {
+    std::u16string text = digitsOf(a.units);
+    insertThousandSeparators(text, country.thousandSeparator);
+    text += country.decimalSeparator;
+    const std::u16string sub = digitsOf(a.subunits);
+    const std::size_t width = country.subunitsPerUnit == 1000 ? 3 : 2;
+    if (sub.size() < width) text.append(width - sub.size(), u'0');
+    text += sub;
+    if (a.negative) text.insert(0, 1, u'-');
+    return text;
+}
+
 std::size_t characterNumberAt(std::u16string_view text, std::size_t offset) {
     std::size_t n = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i)
@@ -184,13 +183,13 @@ WordCheck checkWords(const Session& s, std::u16string_view number, std::u16strin
     if (c.amount) {
         AmountReading a = readAmountWords(body, s.currentCountry.countryIndex);
         read = a.ok;
-        if (read) c.said = amountAsWritten(s, a);
+        if (read) c.said = amountAsWritten(s.currentCountry, a);
         stop = a.errorOffset;
         stopWord = std::move(a.errorWord);
     } else {
         WordReading w = readWords(body, s.currentLanguage.languageId, s.currentGender);
         read = w.ok;
-        if (read) c.said = integerAsWritten(s, w.value);
+        if (read) c.said = integerAsWritten(s.currentLanguage, w.value);
         stop = w.errorOffset;
         stopWord = std::move(w.errorWord);
     }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/session.h"
+#include "reader/amount_reader.h"
 
 namespace vq {
 
@@ -63,6 +64,12 @@ struct WordCheck {
 // of it (a pasted text often ends with a line break), and a line break inside the words is a
 // blank, as it is to a reader of a wrapped paragraph; offsets stay those of the words as given.
 WordCheck checkWords(const Session& s, std::u16string_view number, std::u16string_view words);
+
+// A number read from words as a language writes numbers: its thousand separator, a leading minus.
+std::u16string integerAsWritten(const Language& language, std::int64_t value);
+// An amount read from words as the country writes amounts: "-1.234,56", three decimals where the
+// unit has 1000 subunits.
+std::u16string amountAsWritten(const Country& country, const AmountReading& amount);
 
 // The 1-based character (code point) at a UTF-16 offset: where an editor puts it.
 std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
