@@ -4,6 +4,7 @@
 //
 //     #include <velquorant/velquorant.h>
 //     velquorant::spell(1101, "de").words  // "eintausendeinhunderteins"
+//     velquorant::read("dos mil veintiuno", "es").value  // 2021
 //
 // Texts are UTF-8 on both sides. Bad input never throws: every call returns the words, or the note
 // that says why there are none (the same notes the program and velquorant-cli show). Nothing here
