@@ -1,13 +1,13 @@
 #include "app/check_words_dialog.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QColor>
-#include <QFont>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -49,8 +49,7 @@ QTextCharFormat markFormat() {
 
 }  // namespace
 
-CheckWordsDialog::CheckWordsDialog(const vq::Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+CheckWordsDialog::CheckWordsDialog(const vq::Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("CheckWordsDialog"));
     setWindowTitle(tr("Check Words"));
 
@@ -61,9 +60,9 @@ CheckWordsDialog::CheckWordsDialog(const vq::Session& session, QWidget* parent)
     QString example = QStringLiteral("1") + thousand + QStringLiteral("234");
     if (session_.decimalSeparatorInNumber) {
         const int country = session_.currentCountry.countryIndex;
-        contextLabel->setText(tr("Amounts of %1, in %2.")
-                                  .arg(qs(vq::countryName(country)), qs(vq::data::languageName(
-                                                                          session_.currentCountry.languageId))));
+        contextLabel->setText(
+            tr("Amounts of %1, in %2.")
+                .arg(qs(vq::countryName(country)), qs(vq::data::languageName(session_.currentCountry.languageId))));
         example += decimal + QStringLiteral("56");
     } else {
         const QString genders[] = {tr("feminine"), tr("masculine"), tr("neuter")};
@@ -150,12 +149,11 @@ QString CheckWordsDialog::verdictText(const vq::WordCheck& r, const QString& wor
                        .arg(vq::characterNumberAt(text, r.differenceAt));
             break;
         case V::WordsUnreadable:
-            line = r.stopWord.empty()
-                       ? tr("The words name no number: they end too soon, at character %1.")
-                             .arg(vq::characterNumberAt(text, r.stopOffset))
-                       : tr("The words name no number: they stop making sense at character %1, \"%2\".")
-                             .arg(vq::characterNumberAt(text, r.stopOffset))
-                             .arg(quoted(r.stopWord));
+            line = r.stopWord.empty() ? tr("The words name no number: they end too soon, at character %1.")
+                                            .arg(vq::characterNumberAt(text, r.stopOffset))
+                                      : tr("The words name no number: they stop making sense at character %1, \"%2\".")
+                                            .arg(vq::characterNumberAt(text, r.stopOffset))
+                                            .arg(quoted(r.stopWord));
             break;
     }
     // A warning beside the words: the number was read as a fraction or an exponent.
@@ -175,8 +173,8 @@ void CheckWordsDialog::showNeededWords() {
     neededView->clear();
     if (result_.neededWords.empty()) return;
     const std::u16string_view needed = result_.neededWords;
-    const bool marked = (result_.verdict == vq::WordCheckVerdict::Differ ||
-                         result_.verdict == vq::WordCheckVerdict::WordsUnreadable);
+    const bool marked =
+        (result_.verdict == vq::WordCheckVerdict::Differ || result_.verdict == vq::WordCheckVerdict::WordsUnreadable);
     QTextCursor cursor(neededView->document());
     const QTextCharFormat plain;
     if (!marked) {

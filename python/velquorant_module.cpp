@@ -17,8 +17,8 @@ using namespace pybind11::literals;
 
 namespace {
 
-PyObject* errorType = nullptr;    // velquorant.Error
-PyObject* warningType = nullptr;  // velquorant.NumberWarning
+PyObject* errorType = nullptr;      // velquorant.Error
+PyObject* warningType = nullptr;    // velquorant.NumberWarning
 PyObject* readErrorType = nullptr;  // velquorant.ReadError
 
 [[noreturn]] void raise(const std::string& note) {

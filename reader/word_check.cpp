@@ -99,7 +99,8 @@ std::u16string swappedNote(char16_t thousand, char16_t decimal) {
 void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
     Session s = base;
     s.statusText.clear();
-    const std::size_t maxDecimals = c.amount ? (s.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
+    const std::size_t maxDecimals =
+        c.amount ? (s.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
     // Read with the chosen separators this is another number, or none; with the two swapped it is a
     // number. Which one was meant is the user's to say, so neither is checked.
     if (readsOnlySwapped(typed, s.userThousandSeparator, s.userDecimalSeparator, maxDecimals, c.amount)) {

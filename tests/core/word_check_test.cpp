@@ -1,11 +1,12 @@
 // The check of "number = words" behind the window's Check words dialog: which verdict, which
 // words the number needs, where both texts are marked, and what the words say instead.
 
+#include "reader/word_check.h"
+
 #include <gtest/gtest.h>
 
 #include "currency/countries.h"
 #include "engine/speller.h"
-#include "reader/word_check.h"
 #include "test_support.h"
 
 namespace vq {
@@ -117,8 +118,9 @@ TEST(CheckWords, ANumberThatCannotBeSpelledIsNotChecked) {
         {u"12a4", u"(is not a valid integer)"},
         {u"1,2345", u"(Misplaced Thousand separator)"},
         {u"1000000000000000", u"(out of range)"},
-        {u"1.234,5", u"(not a number with the thousand separator \",\" and the decimal separator \".\"; it is one "
-                     u"with the two swapped)"},
+        {u"1.234,5",
+         u"(not a number with the thousand separator \",\" and the decimal separator \".\"; it is one "
+         u"with the two swapped)"},
     };
     for (const Refusal& c : refusals) {
         SCOPED_TRACE(readable(c.number));

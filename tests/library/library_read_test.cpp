@@ -15,9 +15,8 @@ namespace {
 using velquorant::Gender;
 
 TEST(LibraryRead, WhatSpellWritesReadsBackInEveryLanguageAndGender) {
-    const std::vector<std::int64_t> values = {0,      1,         -1,        7,           11,
-                                              21,     101,       1101,      2021,        12'345,
-                                              -1'000'000, 1'234'567'890, -987'654'321'012, 999'999'999'999'999};
+    const std::vector<std::int64_t> values = {
+        0, 1, -1, 7, 11, 21, 101, 1101, 2021, 12'345, -1'000'000, 1'234'567'890, -987'654'321'012, 999'999'999'999'999};
     for (const velquorant::Language& language : velquorant::languages()) {
         for (const Gender g : {Gender::feminine, Gender::masculine, Gender::neuter}) {
             const velquorant::IntegerSpeller speller(language.id, g);
@@ -71,8 +70,8 @@ TEST(LibraryRead, SubunitsAndTheSignOfAnAmountBelowOneUnit) {
     EXPECT_EQ(r.subunits, 50);
     EXPECT_TRUE(r.negative);
     EXPECT_EQ(r.number, "-0.50");
-    const velquorant::Reading spain = velquorant::readAmount(
-        "mil doscientos treinta y cuatro euros, con cincuenta y seis céntimos", "ES");
+    const velquorant::Reading spain =
+        velquorant::readAmount("mil doscientos treinta y cuatro euros, con cincuenta y seis céntimos", "ES");
     ASSERT_TRUE(spain.ok()) << spain.note;
     EXPECT_EQ(spain.value, 1234);
     EXPECT_EQ(spain.subunits, 56);
