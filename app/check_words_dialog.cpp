@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <system_error>
 
 #include "currency/countries.h"
 #include "data/language_source.h"
@@ -127,9 +128,18 @@ CheckWordsDialog::CheckWordsDialog(const vq::Session& session, QWidget* parent) 
     layout->addWidget(buttons);
     resize(560, 420);
 
+    try {
+        learner_ = std::thread([s = session_] { vq::prepareWordCheck(s); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first check learns instead.
+    }
     connect(numberField, &QLineEdit::textChanged, this, [this] { check(); });
     connect(wordsField, &QPlainTextEdit::textChanged, this, [this] { check(); });
     check();
+}
+
+CheckWordsDialog::~CheckWordsDialog() {
+    if (learner_.joinable()) learner_.join();
 }
 
 QString CheckWordsDialog::verdictText(const vq::WordCheck& r, const QString& words) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <thread>
 
 #include "engine/session.h"
 #include "reader/word_check.h"
@@ -22,6 +23,7 @@ class CheckWordsDialog : public QDialog {
   public:
     // session: the window's state as the dialog opens; the dialog keeps a copy and changes nothing.
     explicit CheckWordsDialog(const vq::Session& session, QWidget* parent = nullptr);
+    ~CheckWordsDialog() override;
 
     QLabel *contextLabel, *numberLabel, *wordsLabel, *verdictLabel, *neededLabel;
     QLineEdit* numberField;
@@ -42,4 +44,7 @@ class CheckWordsDialog : public QDialog {
 
     vq::Session session_;
     vq::WordCheck result_;
+    // Learns the words of the language (the country) while the user types or pastes: the first
+    // check in a language would otherwise hold the window for a moment.
+    std::thread learner_;
 };

@@ -122,6 +122,14 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
 
 }  // namespace
 
+void prepareWordCheck(const Session& s) {
+    // Any text makes the reader learn; one letter that is no word costs nothing beyond that.
+    if (s.decimalSeparatorInNumber)
+        readAmountWords(u"a", s.currentCountry.countryIndex);
+    else
+        readWords(u"a", s.currentLanguage.languageId, s.currentGender);
+}
+
 std::u16string integerAsWritten(const Language& language, std::int64_t value) {
     std::u16string text = digitsOf(value < 0 ? -value : value);
     insertThousandSeparators(text, language.thousandSeparator);

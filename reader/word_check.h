@@ -65,6 +65,11 @@ struct WordCheck {
 // blank, as it is to a reader of a wrapped paragraph; offsets stay those of the words as given.
 WordCheck checkWords(const Session& s, std::u16string_view number, std::u16string_view words);
 
+// Learns what checkWords reads with the session (the language's words, or the country's amount
+// words) ahead of the first check, which would otherwise take that time. Safe on any thread, also
+// while checks run.
+void prepareWordCheck(const Session& s);
+
 // A number read from words as a language writes numbers: its thousand separator, a leading minus.
 std::u16string integerAsWritten(const Language& language, std::int64_t value);
 // An amount read from words as the country writes amounts: "-1.234,56", three decimals where the
