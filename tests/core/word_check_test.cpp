@@ -175,6 +175,57 @@ TEST(CheckWords, MarksOneCharacterOfChineseNumerals) {
     EXPECT_EQ(given.substr(0, r.wordsMark.begin), r.neededWords.substr(0, r.neededMark.begin));
 }
 
+// The speller's own words agree with their number; checked against the next number they differ,
+// say their own number as the language writes it, and are marked. A language of each kind of
+// writing.
+TEST(CheckWords, TheSpellersWordsAgreeAndTheNextNumbersDiffer) {
+    const LanguageId languages[] = {LanguageId::German,        LanguageId::Hindi,   LanguageId::Chinese,
+                                    LanguageId::JapaneseKanji, LanguageId::Russian, LanguageId::Serbian,
+                                    LanguageId::French};
+    const std::int64_t values[] = {0, 7, 21, 1234, -2021, 1'000'001, 999'999'999'999'998};
+    for (const LanguageId id : languages) {
+        for (const Gender g : {Gender::Feminine, Gender::Masculine, Gender::Neuter}) {
+            const Session s = test::sessionFor(id, g);
+            for (const std::int64_t v : values) {
+                const std::u16string digits = integerAsWritten(buildLanguage(LanguageId::EnglishUS), v);
+                const std::u16string words = spellValue(s, v);
+                SCOPED_TRACE(readable(words));
+                EXPECT_EQ(checkWords(s, digits, words).verdict, V::Agree);
+                const WordCheck next =
+                    checkWords(s, integerAsWritten(buildLanguage(LanguageId::EnglishUS), v + 1), words);
+                ASSERT_EQ(next.verdict, V::Differ);
+                EXPECT_EQ(next.said, integerAsWritten(s.currentLanguage, v));
+                EXPECT_FALSE(next.wordsMark.empty() && next.neededMark.empty());
+                EXPECT_LE(next.wordsMark.begin, next.differenceAt);
+                EXPECT_LE(next.wordsMark.end, words.size());
+                EXPECT_LE(next.neededMark.end, next.neededWords.size());
+            }
+        }
+    }
+}
+
+// What no reader would take is refused where it stands, with no crash and nothing guessed.
+TEST(CheckWords, BadWordsAreRefusedWhereTheyStand) {
+    const Session s = test::sessionFor(LanguageId::EnglishUS);
+    const std::u16string longLine = u"one thousand " + std::u16string(100'000, u'x');
+    struct Bad {
+        std::u16string words;
+        std::size_t stop;
+    } cases[] = {
+        {u"one thousand \xD800two", 13}, {u"one thousand two\xDC00", 16},
+        {u"one thousand 2", 13},         {u"eins tausend", 0},
+        {u"one \u0007thousand", 4},      {longLine, 13},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(readable(c.words.substr(0, 40)));
+        const WordCheck r = checkWords(s, u"1002", c.words);
+        ASSERT_EQ(r.verdict, V::WordsUnreadable);
+        EXPECT_EQ(r.stopOffset, c.stop);
+        EXPECT_LE(r.wordsMark.end, c.words.size());
+        EXPECT_TRUE(r.said.empty());
+    }
+}
+
 TEST(CheckWords, AmountsOfTheSessionsCountry) {
     const int spain = countryWithCode(u"Spain");
     ASSERT_GE(spain, 0);
