@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "currency/countries.h"
 #include "engine/speller.h"
 #include "test_support.h"
@@ -223,6 +225,46 @@ TEST(CheckWords, BadWordsAreRefusedWhereTheyStand) {
         EXPECT_EQ(r.stopOffset, c.stop);
         EXPECT_LE(r.wordsMark.end, c.words.size());
         EXPECT_TRUE(r.said.empty());
+    }
+}
+
+// Texts made of pieces of words, blanks, hyphens, line breaks, marks, digits, ideographs and broken
+// surrogates: whatever the check says, its offsets and marks stay inside the texts they point
+// into, and the verdict is one that fits what it filled in.
+TEST(CheckWords, OffsetsAndMarksStayInsideTheirTextsForAnyWords) {
+    const std::u16string_view pieces[] = {u"one",    u"thousand", u"two",    u"hundred", u"thirty", u"four",
+                                          u"five",   u"minus",    u" ",      u"  ",      u"-",      u"\n",
+                                          u"\r\n",   u"\u0301",   u"\xD800", u"\xDC00",  u"7",      u"\u4E00",
+                                          u"\u5343", u"\u00A0",   u"\t",     u"Two",     u"\u0007", u"zwei"};
+    const Session sessions[] = {test::sessionFor(LanguageId::EnglishUS), test::sessionFor(LanguageId::Chinese),
+                                amountSession(kDefaultCountry)};
+    std::mt19937 random(16);
+    for (const Session& s : sessions) {
+        for (int round = 0; round < 400; ++round) {
+            std::u16string words;
+            for (int n = static_cast<int>(random() % 12); n > 0; --n) words += pieces[random() % std::size(pieces)];
+            const std::u16string_view number = s.decimalSeparatorInNumber ? u"1234.05" : u"1234";
+            SCOPED_TRACE(readable(words));
+            const WordCheck r = checkWords(s, number, words);
+            EXPECT_LE(r.wordsMark.begin, r.wordsMark.end);
+            EXPECT_LE(r.wordsMark.end, words.size());
+            EXPECT_LE(r.neededMark.begin, r.neededMark.end);
+            EXPECT_LE(r.neededMark.end, r.neededWords.size());
+            EXPECT_LE(r.differenceAt, words.size());
+            EXPECT_LE(r.stopOffset, words.size());
+            EXPECT_FALSE(r.neededWords.empty());
+            EXPECT_EQ(r.verdict == V::Differ, !r.said.empty());
+            // The word named is the one that holds the place where reading stopped (line breaks
+            // read as blanks).
+            if (r.verdict == V::WordsUnreadable && !r.stopWord.empty()) {
+                std::u16string unbroken = words;
+                for (char16_t& u : unbroken)
+                    if (u == u'\r' || u == u'\n') u = u' ';
+                const std::size_t at = unbroken.rfind(r.stopWord, r.stopOffset);
+                ASSERT_NE(at, std::u16string::npos);
+                EXPECT_GE(at + r.stopWord.size(), r.stopOffset);
+            }
+        }
     }
 }
 
