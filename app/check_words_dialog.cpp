@@ -115,6 +115,12 @@ CheckWordsDialog::CheckWordsDialog(const vq::Session& session, QWidget* parent) 
     buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter after the number goes on to the words; it never closes the dialog under the user's hands.
+    for (QPushButton* b : {buttons->button(QDialogButtonBox::Close)}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(numberField, &QLineEdit::returnPressed, wordsField, [this] { wordsField->setFocus(); });
 
     auto* fields = new QFormLayout;
     fields->addRow(numberLabel, numberField);

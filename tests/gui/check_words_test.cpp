@@ -97,6 +97,21 @@ class CheckWordsTest : public QObject {
         QCOMPARE(d.verdictLabel->text(), QStringLiteral("Type a number and paste its words."));
     }
 
+    void enterAfterTheNumberGoesOnToTheWords() {
+        auto w = window();
+        CheckWordsDialog d(w->state());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.activateWindow();
+        d.numberField->setFocus();
+        QTest::keyClicks(d.numberField, QStringLiteral("21"));
+        QTest::keyClick(d.numberField, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QTRY_VERIFY(d.wordsField->hasFocus());
+        QCOMPARE(d.verdictLabel->text(), QStringLiteral("Paste the words to check against 21."));
+        QCOMPARE(d.neededView->toPlainText(), QStringLiteral("twenty-one"));
+    }
+
     void wordsThatAgree() {
         auto w = window();
         CheckWordsDialog d(w->state());
