@@ -37,6 +37,7 @@
 #include <optional>
 
 #include "app/about_dialog.h"
+#include "app/check_words_dialog.h"
 #include "app/generate_dialog.h"
 #include "app/output_file.h"
 #include "app/output_print.h"
@@ -394,6 +395,8 @@ void MainWindow::createMenus() {
     generateAction = action(toolsMenu, QStringLiteral("Generate"), "generateAction");
     generateAction->setIcon(
         QIcon::fromTheme(QStringLiteral("view-list-details"), style()->standardIcon(QStyle::SP_FileDialogListView)));
+    checkWordsAction = action(toolsMenu, tr("Check &Words..."), "checkWordsAction");
+    connect(checkWordsAction, &QAction::triggered, this, [this] { guarded([this] { checkWords(); }); });
 
     helpMenu = bar->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
@@ -740,6 +743,12 @@ void MainWindow::generateSeries() {
         QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
     QApplication::restoreOverrideCursor();
     setStatus(QString());
+}
+
+void MainWindow::checkWords() {
+    CheckWordsDialog dialog(session, this);
+    dialog.numberField->setText(numberInput->text());
+    dialog.exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -64,7 +64,7 @@ class MainWindow : public QMainWindow {
         *fontAction, *backgroundAction;
     QAction *contextUndoAction, *contextCutAction, *contextCopyAction, *contextPasteAction, *contextDeleteAction,
         *contextSelectAllAction;
-    QAction *fromClipboardAction, *generateAction;
+    QAction *fromClipboardAction, *generateAction, *checkWordsAction;
     QAction *licenseAction, *homePageAction, *aboutAction;
 
     // Handlers.
@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow {
     void saveOutputAs();
     void printOutputArea();
     void generateSeries();
+    void checkWords();  // Tools > Check words, in the language (the country) in force
     void showAbout();
     void openHomePage();
     void openLicense();
