@@ -5,6 +5,10 @@
 
 #include "engine/speller.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vq::reader_detail {
 
 namespace {
@@ -257,44 +261,112 @@ bool WordGuess::addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth) 
         if (at == std::u16string_view::npos) continue;
         const std::size_t end = at + step.size();
         // The count and the step as one known word ("eintausend"), or the count and then the step.
-        if (const WordMeaning* whole = find(w, end)) {
+        if (const WordMeaning* whole = findPadded(w, end)) {
             if (!sum.add(*whole)) return false;
         } else {
-            const WordMeaning* count = at == 0 ? nullptr : find(w, at);
+            const WordMeaning* count = at == 0 ? nullptr : findPadded(w, at);
             if ((at != 0 && (count == nullptr || !sum.add(*count))) || !sum.add(meaning)) return false;
         }
         if (end == n) return true;
-        if (const WordMeaning* rest = find(w + end, n - end)) return sum.add(*rest);
+        if (const WordMeaning* rest = findPadded(w + end, n - end)) return sum.add(*rest);
         return addGlued(w + end, n - end, sum, depth + 1);
     }
     return false;
 }
 
 bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
-    Sum sum;
-    const char16_t* p = text.data();
     const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        if (isBreak(p[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t b = i;
-        if (isCjk(p[i])) {
-            ++i;
-        } else {
-            // Letters lie above the hyphen and below the ideographs: one compare for most.
-            for (;;) {
-                while (i < n && p[i] > u'-' && p[i] < 0x3400) ++i;
-                if (i == n || isBreak(p[i]) || isCjk(p[i])) break;
-                ++i;
-            }
-        }
-        const WordMeaning* m = find(p + b, i - b);
-        if (m == nullptr ? !addGlued(p + b, i - b, sum) : !sum.add(*m)) return false;
+    if (n == 0 || slots_.empty()) return false;
+    // The text with room past its end, so that a word's key is read with no branch on its length
+    // (texts of up to 512 units, nearly all, on the stack), and per unit two bits: a letter of a
+    // word, and an ideograph (a word alone). From them two bit sets: where each word starts and
+    // where it ends. The words are then taken with a bit scan each, with no branch per letter and
+    // no chain of dependent steps from one word to the next.
+    constexpr std::size_t kLocalUnits = 512;
+    constexpr std::size_t kLocalBlocks = kLocalUnits / 64 + 1;
+    char16_t localText[kLocalUnits + 8];
+    std::uint64_t localBits[4 * kLocalBlocks];
+    thread_local std::vector<char16_t> longText;
+    thread_local std::vector<std::uint64_t> longBits;
+    const std::size_t blocks = n / 64 + 1;
+    char16_t* p = localText;
+    std::uint64_t* letters = localBits;
+    if (n > kLocalUnits) {
+        longText.resize(n + 8);
+        longBits.resize(4 * blocks);
+        p = longText.data();
+        letters = longBits.data();
     }
-    return sum.result(value);
+    std::uint64_t* ideographs = letters + blocks;
+    std::uint64_t* starts = ideographs + blocks;
+    std::uint64_t* lasts = starts + blocks;
+    std::memcpy(p, text.data(), n * sizeof(char16_t));
+    std::memset(p + n, 0, 8 * sizeof(char16_t));
+    const char16_t hyphen = hyphenIsBlank_ ? u'-' : u' ';
+#if defined(__SSE2__)
+    // Eight units at a time. SSE2 has only signed compares: a range of units is tested as
+    // (c - low) ^ 0x8000 < size ^ 0x8000.
+    const __m128i space = _mm_set1_epi16(u' ');
+    const __m128i dash = _mm_set1_epi16(static_cast<short>(hyphen));
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    const auto within = [&](__m128i v, int low, int size) {
+        const __m128i shifted = _mm_xor_si128(_mm_sub_epi16(v, _mm_set1_epi16(static_cast<short>(low))), flip);
+        return _mm_cmplt_epi16(shifted, _mm_set1_epi16(static_cast<short>(size ^ 0x8000)));
+    };
+    for (std::size_t block = 0; block < blocks; ++block) {
+        std::uint64_t w = 0, c = 0;
+        const std::size_t first = block * 64;
+        const std::size_t end = n - first < 64 ? n : first + 64;
+        for (std::size_t i = first; i < end; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i blank = _mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, dash));
+            const __m128i ideograph =
+                _mm_or_si128(_mm_or_si128(within(v, 0x3400, 0x6C00), within(v, 0xF900, 0x200)),
+                             _mm_cmpeq_epi16(v, _mm_set1_epi16(0x3007)));
+            const auto bits = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(blank, ideograph)));
+            w |= (~bits & 0xFF) << (i & 63);
+            c |= (bits >> 8) << (i & 63);
+        }
+        letters[block] = w;
+        ideographs[block] = c;
+    }
+    // What was read past the end is no letter.
+    letters[n >> 6] &= ~(~0ull << (n & 63));
+#else
+    std::memset(letters, 0, 2 * blocks * sizeof(std::uint64_t));
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        letters[i >> 6] |= static_cast<std::uint64_t>(c != u' ' && c != hyphen) << (i & 63);
+        ideographs[i >> 6] |= static_cast<std::uint64_t>(isCjk(c)) << (i & 63);
+    }
+#endif
+    // A word starts at a letter after no letter, at an ideograph and after one; it ends likewise.
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::uint64_t w = letters[b], c = ideographs[b];
+        const std::uint64_t wBefore = w << 1 | (b > 0 ? letters[b - 1] >> 63 : 0);
+        const std::uint64_t cBefore = c << 1 | (b > 0 ? ideographs[b - 1] >> 63 : 0);
+        const std::uint64_t wAfter = w >> 1 | (b + 1 < blocks ? letters[b + 1] << 63 : 0);
+        const std::uint64_t cAfter = c >> 1 | (b + 1 < blocks ? ideographs[b + 1] << 63 : 0);
+        starts[b] = w & (~wBefore | c | cBefore);
+        lasts[b] = w & (~wAfter | c | cAfter);
+    }
+
+    Sum sum;
+    std::size_t startBlock = 0, lastBlock = 0;
+    std::uint64_t startBits = starts[0], lastBits = lasts[0];
+    for (;;) {
+        while (startBits == 0) {
+            if (++startBlock == blocks) return sum.result(value);
+            startBits = starts[startBlock];
+        }
+        while (lastBits == 0) lastBits = lasts[++lastBlock];  // a word that starts ends
+        const std::size_t b = startBlock * 64 + static_cast<std::size_t>(__builtin_ctzll(startBits));
+        const std::size_t e = lastBlock * 64 + static_cast<std::size_t>(__builtin_ctzll(lastBits)) + 1;
+        startBits &= startBits - 1;
+        lastBits &= lastBits - 1;
+        const WordMeaning* m = findPadded(p + b, e - b);
+        if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) return false;
+    }
 }
 
 }  // namespace vq::reader_detail
