@@ -274,8 +274,10 @@ bool WordGuess::addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth) 
     return false;
 }
 
-bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
+template <bool kLeading>
+bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t* rest) const {
     const std::size_t n = text.size();
+    if constexpr (kLeading) *rest = 0;
     if (n == 0 || slots_.empty()) return false;
     // The text with room past its end, so that a word's key is read with no branch on its length
     // (texts of up to 512 units, nearly all, on the stack), and per unit two bits: a letter of a
@@ -356,7 +358,10 @@ bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
     std::uint64_t startBits = starts[0], lastBits = lasts[0];
     for (;;) {
         while (startBits == 0) {
-            if (++startBlock == blocks) return sum.result(value);
+            if (++startBlock == blocks) {
+                if constexpr (kLeading) *rest = n;
+                return sum.result(value);
+            }
             startBits = starts[startBlock];
         }
         while (lastBits == 0) lastBits = lasts[++lastBlock];  // a word that starts ends
@@ -365,8 +370,22 @@ bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
         startBits &= startBits - 1;
         lastBits &= lastBits - 1;
         const WordMeaning* m = findPadded(p + b, e - b);
-        if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) return false;
+        if constexpr (kLeading) {
+            // The number's words end before the first word that does not add to them; a word that
+            // failed leaves the sum as it was before it.
+            const Sum before = sum;
+            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) {
+                sum = before;
+                *rest = b;
+                return sum.result(value);
+            }
+        } else {
+            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) return false;
+        }
     }
 }
+
+template bool WordGuess::read<false>(std::u16string_view, std::int64_t&, std::size_t*) const;
+template bool WordGuess::read<true>(std::u16string_view, std::int64_t&, std::size_t*) const;
 
 }  // namespace vq::reader_detail

@@ -38,7 +38,15 @@ class WordGuess {
                std::span<const std::int64_t> steps);
 
     // The value the words add up to, or false when a word is not known or they add up to nothing.
-    bool guess(std::u16string_view text, std::int64_t& value) const;
+    bool guess(std::u16string_view text, std::int64_t& value) const { return read<false>(text, value, nullptr); }
+
+    // The value of the words at the start of the text that name a number, and in rest where the
+    // first word that does not belong to them starts (the text's size when they all do); false
+    // when the text does not start with a number's words. For the words of an amount, whose unit
+    // and subunit words follow the number's.
+    bool guessLeading(std::u16string_view text, std::int64_t& value, std::size_t& rest) const {
+        return read<true>(text, value, &rest);
+    }
 
   private:
     // A word's first and last four letters (fewer: all of them, and 0) and a hash of them: words of
@@ -99,6 +107,8 @@ class WordGuess {
         std::int64_t total_ = 0, small_ = 0, last_ = 0, lastStep_ = 0;
         bool negative_ = false, any_ = false;
     };
+    template <bool kLeading>
+    bool read(std::u16string_view text, std::int64_t& value, std::size_t* rest) const;
     // Learns what the one word of a count's words not known yet means: a glue word, or the count
     // that makes the words add up to the value.
     void learnUnknown(const std::vector<std::u16string_view>& words, std::int64_t value);
