@@ -153,6 +153,14 @@ void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int
     // The longer first: "tuhatta" before "tuhat", which starts it.
     std::stable_sort(glued_.begin(), glued_.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    // A step that ends with a shorter one of the same value ("eintausend", "tausend") is found by
+    // the shorter: the words up to its end are then looked up whole. One search per word, not two.
+    std::erase_if(glued_, [this](const std::pair<std::u16string, WordMeaning>& longer) {
+        return std::any_of(glued_.begin(), glued_.end(), [&](const std::pair<std::u16string, WordMeaning>& shorter) {
+            return shorter.first.size() < longer.first.size() && shorter.second.value == longer.second.value &&
+                   longer.first.ends_with(shorter.first);
+        });
+    });
     // The words left in the words of counts and steps: the forms a count takes beside others
     // ("ciento" in "ciento uno", "veintiún" in "veintiún mil") and the words that join them ("and",
     // "y", "et"), each learnt only where the words then add up to the value.
@@ -253,11 +261,25 @@ void WordGuess::learnUnknown(const std::vector<std::u16string_view>& ws, std::in
     if (sum == value) add(ws[unknown], {WordMeaning::Kind::Glue, 0});
 }
 
+// Where a step (of three letters or more) first stands in a word of a padded text: its first
+// letters are compared four at a time (three, masked, for a step of three), one load per place.
+std::size_t WordGuess::findGlued(const char16_t* w, std::size_t n, std::u16string_view step) {
+    const std::size_t size = step.size();
+    if (size < 3 || size > n) return std::u16string_view::npos;
+    const std::uint64_t mask = size >= 4 ? ~0ull : 0xFFFF'FFFF'FFFFull;
+    std::uint64_t head = 0;
+    std::memcpy(&head, step.data(), (size >= 4 ? 4 : 3) * sizeof(char16_t));
+    for (std::size_t at = 0; at + size <= n; ++at)
+        if ((fourAt(w + at) & mask) == head &&
+            std::memcmp(w + at, step.data(), size * sizeof(char16_t)) == 0)
+            return at;
+    return std::u16string_view::npos;
+}
+
 bool WordGuess::addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth) const {
     if (depth > 4) return false;
-    const std::u16string_view word(w, n);
     for (const auto& [step, meaning] : glued_) {
-        const std::size_t at = word.find(step);
+        const std::size_t at = findGlued(w, n, step);
         if (at == std::u16string_view::npos) continue;
         const std::size_t end = at + step.size();
         // The count and the step as one known word ("eintausend"), or the count and then the step.

@@ -83,10 +83,11 @@ class WordGuess {
         // Long compounds share their ends and often their starts: four letters of the middle too.
         const std::uint64_t middleWanted = n > 8 ? ~0ull : 0;
         const std::uint64_t middle = fourAt(w + (n > 8 ? (n - 4) / 2 : 0)) & middleWanted;
-        std::uint64_t h =
-            (k.head * 0x9E3779B97F4A7C15ull) ^ (k.tail + n) * 0xC2B2AE3D27D4EB4Full ^ (middle * 0x165667B19E3779F9ull);
-        h ^= h >> 29;
-        k.hash = static_cast<std::uint32_t>(h * 0xBF58476D1CE4E5B9ull >> 32);
+        // Each part multiplied in turn, so that a difference in any of them reaches every bit.
+        std::uint64_t h = (k.head ^ n) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ h >> 32 ^ k.tail) * 0xC2B2AE3D27D4EB4Full;
+        h = (h ^ h >> 32 ^ middle) * 0x165667B19E3779F9ull;
+        k.hash = static_cast<std::uint32_t>(h >> 32);
         return k;
     }
     // The same for a word with nothing readable past it: a word of four letters or more is read
@@ -115,6 +116,7 @@ class WordGuess {
     // A word not known as a whole, cut at a step written inside it ("neununddreißigtausendvier"):
     // the words before and after it looked up and added to the sum.
     bool addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth = 0) const;
+    static std::size_t findGlued(const char16_t* w, std::size_t n, std::u16string_view step);
     // The meaning of a word whose key is known; the letters past the first and last four are
     // compared four at a time, within the word.
     const WordMeaning* findKey(const char16_t* w, std::size_t n, const Key& key) const {
