@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -89,7 +88,7 @@ struct SubunitTails {
     std::unordered_multimap<std::u16string, std::int32_t> count;
     std::vector<std::u16string> none;
     std::vector<std::u16string> one;
-    std::map<std::u16string, std::int32_t, std::less<>> written;
+    std::unordered_map<std::u16string, std::int32_t> written;
     std::u16string minus;
 };
 
@@ -195,9 +194,12 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
                 negative = !negative;
                 units = -units;
             }
-            if (const auto written = tails.written.find(body.substr(rest)); written != tails.written.end()) {
+            thread_local std::u16string past;  // the words past the number's, as a key with no allocation
+            past.assign(body.substr(rest));
+            if (const auto written = tails.written.find(past); written != tails.written.end()) {
                 const std::u16string line = wordsLine(s, negative, units, written->second);
-                if (line == text) {
+                if (line.size() == text.size() &&
+                    std::memcmp(line.data(), text.data(), text.size() * sizeof(char16_t)) == 0) {
                     reading.ok = true;
                     reading.negative = negative;
                     reading.units = units;
