@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+
 namespace vq::reader_detail {
 
 namespace {
@@ -301,14 +302,13 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
     const std::size_t n = text.size();
     if constexpr (kLeading) *rest = 0;
     if (n == 0 || slots_.empty()) return false;
-    // The text with room past its end, so that a word's key is read with no branch on its length
-    // (texts of up to 512 units, nearly all, on the stack), and per unit two bits: a letter of a
-    // word, and an ideograph (a word alone). From them two bit sets: where each word starts and
-    // where it ends. The words are then taken with a bit scan each, with no branch per letter and
-    // no chain of dependent steps from one word to the next.
+    // The text with room past its end, so that a word's key is read with loads that may reach
+    // four units past the word, with no branch on its length (texts of up to 512 units, nearly
+    // all, on the stack).
+    constexpr std::size_t kRoom = 8;
     constexpr std::size_t kLocalUnits = 512;
     constexpr std::size_t kLocalBlocks = kLocalUnits / 64 + 1;
-    char16_t localText[kLocalUnits + 8];
+    char16_t localText[kLocalUnits + kRoom];
     std::uint64_t localBits[4 * kLocalBlocks];
     thread_local std::vector<char16_t> longText;
     thread_local std::vector<std::uint64_t> longBits;
@@ -316,16 +316,72 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
     char16_t* p = localText;
     std::uint64_t* letters = localBits;
     if (n > kLocalUnits) {
-        longText.resize(n + 8);
+        longText.resize(n + kRoom);
         longBits.resize(4 * blocks);
         p = longText.data();
         letters = longBits.data();
     }
+    std::memcpy(p, text.data(), n * sizeof(char16_t));
+    std::memset(p + n, 0, kRoom * sizeof(char16_t));
+
+    Sum sum;
+    // Adds the word [b, e) to the sum; false ends the reading (with leading words: where the
+    // number's words end, the sum left as it was before the word).
+    bool wrong = false;
+    const auto take = [&](std::size_t b, std::size_t e) {
+        const WordMeaning* m = findPadded(p + b, e - b);
+        if constexpr (kLeading) {
+            const Sum before = sum;
+            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) {
+                sum = before;
+                *rest = b;
+                return false;
+            }
+        } else {
+            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) {
+                wrong = true;
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto finish = [&] {
+        if (wrong) return false;
+        return sum.result(value);
+    };
+    if constexpr (kLeading) *rest = n;
+
+    // Short texts (the Chinese and Japanese numerals, a few words) are cut in one pass of compares.
+    if (n <= 32) {
+        std::size_t i = 0;
+        while (i < n) {
+            if (isBreak(p[i])) {
+                ++i;
+                continue;
+            }
+            const std::size_t b = i;
+            if (isCjk(p[i])) {
+                ++i;
+            } else {
+                // Letters lie above the hyphen and below the ideographs: one compare for most.
+                for (;;) {
+                    while (i < n && p[i] > u'-' && p[i] < 0x3400) ++i;
+                    if (i == n || isBreak(p[i]) || isCjk(p[i])) break;
+                    ++i;
+                }
+            }
+            if (!take(b, i)) return finish();
+        }
+        return finish();
+    }
+
+    // Longer ones by two bits per unit: a letter of a word, and an ideograph (a word alone). From
+    // them two bit sets: where each word starts and where it ends. The words are then taken with a
+    // bit scan each, with no branch per letter and no chain of dependent steps from one word to
+    // the next.
     std::uint64_t* ideographs = letters + blocks;
     std::uint64_t* starts = ideographs + blocks;
     std::uint64_t* lasts = starts + blocks;
-    std::memcpy(p, text.data(), n * sizeof(char16_t));
-    std::memset(p + n, 0, 8 * sizeof(char16_t));
     const char16_t hyphen = hyphenIsBlank_ ? u'-' : u' ';
 #if defined(__SSE2__)
     // Eight units at a time. SSE2 has only signed compares: a range of units is tested as
@@ -375,15 +431,11 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
         lasts[b] = w & (~wAfter | c | cAfter);
     }
 
-    Sum sum;
     std::size_t startBlock = 0, lastBlock = 0;
     std::uint64_t startBits = starts[0], lastBits = lasts[0];
     for (;;) {
         while (startBits == 0) {
-            if (++startBlock == blocks) {
-                if constexpr (kLeading) *rest = n;
-                return sum.result(value);
-            }
+            if (++startBlock == blocks) return finish();
             startBits = starts[startBlock];
         }
         while (lastBits == 0) lastBits = lasts[++lastBlock];  // a word that starts ends
@@ -391,19 +443,7 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
         const std::size_t e = lastBlock * 64 + static_cast<std::size_t>(__builtin_ctzll(lastBits)) + 1;
         startBits &= startBits - 1;
         lastBits &= lastBits - 1;
-        const WordMeaning* m = findPadded(p + b, e - b);
-        if constexpr (kLeading) {
-            // The number's words end before the first word that does not add to them; a word that
-            // failed leaves the sum as it was before it.
-            const Sum before = sum;
-            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) {
-                sum = before;
-                *rest = b;
-                return sum.result(value);
-            }
-        } else {
-            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) return false;
-        }
+        if (!take(b, e)) return finish();
     }
 }
 
