@@ -249,8 +249,7 @@ int main(int argc, char** argv) {
         for (const Language& language : kLanguages)
             if (language.id == id) learnt[language.name] = ms;
     }
-    for (const Country& c : kCountries)
-        learnt[c.name] = firstUseMs([&c] { vq::readAmountWords(u"x", c.index); });
+    for (const Country& c : kCountries) learnt[c.name] = firstUseMs([&c] { vq::readAmountWords(u"x", c.index); });
     for (const Language& l : kLanguages) {
         benchmark::RegisterBenchmark((std::string("readWords/") + l.name).c_str(), readVelquorant, l.id);
         benchmark::RegisterBenchmark((std::string("appendSpelledValue/") + l.name).c_str(), spellVelquorant, l.id);

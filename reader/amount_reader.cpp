@@ -94,8 +94,8 @@ struct SubunitTails {
 
 // Counts of units that between them take the unit word in each form and after each kind of step
 // ("one dollar", "два рубля", "пять рублей", "un millón de euros").
-constexpr std::int64_t kUnitForms[] = {0,   1,   2,    3,    4,         5,         11,        21, 22,
-                                       25,  100, 101,  1000, 1'000'000, 2'000'000, 5'000'000, 1'000'000'000};
+constexpr std::int64_t kUnitForms[] = {0,  1,   2,   3,    4,         5,         11,        21,           22,
+                                       25, 100, 101, 1000, 1'000'000, 2'000'000, 5'000'000, 1'000'000'000};
 
 // Where the subunit words start: past what the words for no subunit and for one share.
 std::size_t subunitStart(Session& s, bool hyphen, bool negative, std::int64_t units, std::u16string_view none) {

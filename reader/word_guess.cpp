@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-
 namespace vq::reader_detail {
 
 namespace {
@@ -271,8 +270,7 @@ std::size_t WordGuess::findGlued(const char16_t* w, std::size_t n, std::u16strin
     std::uint64_t head = 0;
     std::memcpy(&head, step.data(), (size >= 4 ? 4 : 3) * sizeof(char16_t));
     for (std::size_t at = 0; at + size <= n; ++at)
-        if ((fourAt(w + at) & mask) == head &&
-            std::memcmp(w + at, step.data(), size * sizeof(char16_t)) == 0)
+        if ((fourAt(w + at) & mask) == head && std::memcmp(w + at, step.data(), size * sizeof(char16_t)) == 0)
             return at;
     return std::u16string_view::npos;
 }
@@ -302,9 +300,9 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
     const std::size_t n = text.size();
     if constexpr (kLeading) *rest = 0;
     if (n == 0 || slots_.empty()) return false;
-    // The text with room past its end, so that a word's key is read with loads that may reach
-    // four units past the word, with no branch on its length (texts of up to 512 units, nearly
-    // all, on the stack).
+    // The text with room past its end: a word's key is read with loads that may reach four units
+    // past the word, with no branch on its length, and the compares below read eight units at a
+    // time (texts of up to 512 units, nearly all, on the stack).
     constexpr std::size_t kRoom = 8;
     constexpr std::size_t kLocalUnits = 512;
     constexpr std::size_t kLocalBlocks = kLocalUnits / 64 + 1;
@@ -400,9 +398,8 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
         for (std::size_t i = first; i < end; i += 8) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
             const __m128i blank = _mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, dash));
-            const __m128i ideograph =
-                _mm_or_si128(_mm_or_si128(within(v, 0x3400, 0x6C00), within(v, 0xF900, 0x200)),
-                             _mm_cmpeq_epi16(v, _mm_set1_epi16(0x3007)));
+            const __m128i ideograph = _mm_or_si128(_mm_or_si128(within(v, 0x3400, 0x6C00), within(v, 0xF900, 0x200)),
+                                                   _mm_cmpeq_epi16(v, _mm_set1_epi16(0x3007)));
             const auto bits = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(blank, ideograph)));
             w |= (~bits & 0xFF) << (i & 63);
             c |= (bits >> 8) << (i & 63);

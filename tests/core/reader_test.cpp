@@ -336,12 +336,18 @@ TEST(WordGuess, CutsWordsWhereverTheyFallInTheText) {
         std::int64_t value;
     };
     const Case cases[] = {
-        {LanguageId::EnglishUS, 912'345'678'901},   {LanguageId::EnglishUS, -21},
-        {LanguageId::German, 39'412},               {LanguageId::German, 2'000'001},
-        {LanguageId::Russian, 21'001},              {LanguageId::Chinese, 10'001},
-        {LanguageId::Chinese, 912'345'678'901},     {LanguageId::JapaneseKanji, -1'234},
-        {LanguageId::JapaneseRomaji, 123'456'789},  {LanguageId::Finnish, 2'999},
-        {LanguageId::Hindi, 12'34'56'789},          {LanguageId::Italian, 2'021},
+        {LanguageId::EnglishUS, 912'345'678'901},
+        {LanguageId::EnglishUS, -21},
+        {LanguageId::German, 39'412},
+        {LanguageId::German, 2'000'001},
+        {LanguageId::Russian, 21'001},
+        {LanguageId::Chinese, 10'001},
+        {LanguageId::Chinese, 912'345'678'901},
+        {LanguageId::JapaneseKanji, -1'234},
+        {LanguageId::JapaneseRomaji, 123'456'789},
+        {LanguageId::Finnish, 2'999},
+        {LanguageId::Hindi, 12'34'56'789},
+        {LanguageId::Italian, 2'021},
     };
     const std::size_t runs[] = {0, 1, 7, 8, 9, 55, 56, 63, 64, 65, 127, 128, 129, 511, 600};
     for (const Case& c : cases) {
@@ -356,7 +362,8 @@ TEST(WordGuess, CutsWordsWhereverTheyFallInTheText) {
         for (const std::size_t before : runs) {
             for (const std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{64}}) {
                 for (const std::u16string_view text : {std::u16string_view(words), std::u16string_view(spread)}) {
-                    const std::u16string padded = std::u16string(before, u' ') + std::u16string(text) + std::u16string(after, u' ');
+                    const std::u16string padded =
+                        std::u16string(before, u' ') + std::u16string(text) + std::u16string(after, u' ');
                     std::int64_t value = 0;
                     EXPECT_TRUE(voc.guess.guess(padded, value) && value == c.value)
                         << before << " blanks, then \"" << readable(text) << "\", then " << after << ": " << value;
@@ -426,8 +433,8 @@ TEST(ReadWords, QuickAndThoroughReadingsAgree) {
                 const WordReading quick = readWords(words, id, gender);
                 const WordReading thorough = readWords(words + u" ", id, gender);
                 if (quick.ok && thorough.ok && quick.value == v && thorough.value == v) continue;
-                ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words) << "\": "
-                              << (quick.ok ? std::to_string(quick.value) : "refused") << " against "
+                ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words)
+                              << "\": " << (quick.ok ? std::to_string(quick.value) : "refused") << " against "
                               << (thorough.ok ? std::to_string(thorough.value) : "refused");
                 if (++failures == 3) break;
             }
@@ -494,9 +501,9 @@ TEST(ReadAmountWords, RoundTripEveryCountry) {
 // As for readWords: an amount's words as written are read by the quick guess, the same words with
 // a blank more by the search; both give the same amount in every country.
 TEST(ReadAmountWords, QuickAndThoroughReadingsAgree) {
-    const AmountCase amounts[] = {{false, 0, 0},   {false, 0, 7},         {false, 1, 1},     {false, 2, 40},
-                                  {false, 21, 21}, {false, 1'000'000, 10}, {true, 1234, 56}, {true, 0, 50},
-                                  {false, kMax, 99}};
+    const AmountCase amounts[] = {{false, 0, 0},    {false, 0, 7},   {false, 1, 1},
+                                  {false, 2, 40},   {false, 21, 21}, {false, 1'000'000, 10},
+                                  {true, 1234, 56}, {true, 0, 50},   {false, kMax, 99}};
     for (int country = 0; country < kCountryCount; ++country) {
         const std::int32_t perUnit = buildCountry(country).subunitsPerUnit;
         int failures = 0;
