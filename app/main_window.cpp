@@ -38,6 +38,7 @@
 
 #include "app/about_dialog.h"
 #include "app/generate_dialog.h"
+#include "app/output_fill.h"
 #include "app/output_file.h"
 #include "app/output_print.h"
 #include "clipboard/numbers.h"
@@ -559,15 +560,17 @@ void MainWindow::translateClipboard() {
     clipboardBusy_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setStatus(qs(vq::kTranslatingClipboardStatus));
+    // The clipboard's text is read where it lies, and the list goes straight into the output area:
+    // besides the clipboard's text and the area's document, no copy of either is held.
     const QMimeData* mime = QApplication::clipboard()->mimeData();
-    std::optional<std::u16string> text;
-    if (mime && mime->hasText()) text = u16(mime->text());
+    std::optional<QString> text;
+    if (mime && mime->hasText()) text = mime->text();
     const std::u16string thousand = u16(thousandSeparatorField->text()), decimal = u16(decimalSeparatorField->text());
 
     // A long text shows its progress and can be cancelled; a close asked for meanwhile (File > Close,
     // a termination signal) stops it between two pieces and closes the window afterwards.
     std::optional<QProgressDialog> progress;
-    if (text && text->size() >= kLongClipboardText) {
+    if (text && static_cast<std::size_t>(text->size()) >= kLongClipboardText) {
         progress.emplace(QStringLiteral("Translating the clipboard..."), QStringLiteral("Cancel"), 0, 1000, this);
         progress->setWindowTitle(QStringLiteral("Velquorant"));
         progress->setWindowModality(Qt::WindowModal);
@@ -575,22 +578,34 @@ void MainWindow::translateClipboard() {
         progress->setValue(0);
         QApplication::setOverrideCursor(Qt::BusyCursor);  // Cancel stays clickable
     }
+    bool stopped = false;
     const vq::ListProgress keepGoing = [&](std::size_t done, std::size_t total) {
         if (progress) {
             progress->setValue(static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 1000));
             if (clipboardProgressUpdated) clipboardProgressUpdated(*progress);
         }
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // a signal's close request
-        return !closePending_ && !(progress && progress->wasCanceled());
+        stopped = closePending_ || (progress && progress->wasCanceled());
+        return !stopped;
     };
+    // The list goes into the output area as it is made; a stopped load brings the earlier text back.
+    OutputFill list(*outputArea);
+    const vq::ListPieces pieces = [&list](std::u16string_view piece) { list.append(piece); };
     const vq::WindowUpdate update = vq::translateClipboardText(
         session, currentTab(), countryList->currentIndex(),
-        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal}, keepGoing);
+        text ? std::optional<std::u16string_view>(std::u16string_view(
+                   reinterpret_cast<const char16_t*>(text->constData()), static_cast<std::size_t>(text->size())))
+             : std::nullopt,
+        {u"", u"", thousand, decimal}, keepGoing, pieces);
     text.reset();
     if (progress) {
         progress.reset();
         QApplication::restoreOverrideCursor();
     }
+    if (stopped)
+        list.cancel();
+    else
+        list.finish();
     showUpdate(update);
     QApplication::restoreOverrideCursor();
     clipboardBusy_ = false;

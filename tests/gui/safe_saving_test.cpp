@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <cstring>
 
+#include "app/output_file.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -143,17 +144,23 @@ class SafeSavingTest : public QObject {
         QApplication::clipboard()->setText(text);
         QTemporaryDir dir;
         const QString settings = dir.filePath(QStringLiteral("velquorant.INI"));
+        gui::ExpectDialogs progressShows;
         auto w = std::make_unique<MainWindow>(settings);
         w->show();
-        w->outputArea->setPlainText(QStringLiteral("earlier"));
+        // The list goes into the output area as it is made: a cancelled load puts back the earlier
+        // text character for character.
+        const QString earlier = QStringLiteral("earlier\u00A0text\u2028line\nnext \U0001F600");
+        w->outputArea->setPlainText(earlier);
         w->numberInput->setText(QStringLiteral("7"));
         int updates = 0;
         w->clipboardProgressUpdated = [&](QProgressDialog& progress) {
-            if (++updates == 2) progress.cancel();
+            if (++updates == 3) progress.cancel();
+            if (updates == 2) QVERIFY(gui::memoText(*w).startsWith(QStringLiteral("12,345\n")));
         };
         w->loadClipboardButton->click();
-        QCOMPARE(updates, 2);
-        QCOMPARE(gui::memoText(*w), QStringLiteral("earlier"));
+        QCOMPARE(updates, 3);
+        QCOMPARE(documentText(*w->outputArea->document()), earlier);
+        w->outputArea->setPlainText(QStringLiteral("earlier"));
         QCOMPARE(w->numberInput->text(), QStringLiteral("7"));
         QVERIFY(w->statusText().isEmpty());
 
@@ -177,6 +184,13 @@ class SafeSavingTest : public QObject {
         const QString output = gui::memoText(*again);
         QVERIFY(output.startsWith(QStringLiteral("12,345\ntwelve thousand three hundred forty-five\n\n")));
         QCOMPARE(output.count(QStringLiteral("\n\n")), 200000);
+        // As after any new output: nothing to undo, and an edit of it can be undone.
+        QVERIFY(!again->outputArea->document()->isUndoAvailable());
+        again->outputArea->moveCursor(QTextCursor::End);
+        again->outputArea->insertPlainText(QStringLiteral("typed"));
+        QVERIFY(again->outputArea->document()->isUndoAvailable());
+        again->outputArea->undo();
+        QCOMPARE(gui::memoText(*again), output);
     }
 
     // Saved text holds the output area's characters: U+00A0 and U+2028 as themselves; a lone
