@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <QValidator>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -74,6 +75,26 @@ QString qs(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 std::u16string u16(const QString& text) { return text.toStdU16String(); }
+
+// Half of a surrogate pair is no character: the field's length limit can cut a pasted pair in
+// two, and the half left over is dropped.
+class WholeCharacters : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& position) const override {
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                i += 2;
+            } else if (text[i].isSurrogate()) {
+                text.remove(i, 1);
+                if (position > i) --position;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 QFont arial(int pixels) {
     QFont f(QStringLiteral("Arial"));
@@ -192,6 +213,7 @@ void MainWindow::createControls() {
     numberInput->setObjectName(QStringLiteral("numberInput"));
     numberInput->setFont(arial(13));
     numberInput->setMaxLength(19);
+    numberInput->setValidator(new WholeCharacters(numberInput));
     numberInput->setGeometry(222, 56, 131, 24);
     numberInput->installEventFilter(this);
 
@@ -662,12 +684,15 @@ void MainWindow::closeWindow() { close(); }
 
 QString MainWindow::saveOutput(const QString& path) {
     QString text = documentText(*outputArea->document());
-    // A surrogate without its other half (nothing else can be stored wrongly) becomes U+FFFD, and
-    // the status line says how many.
-    const qsizetype replaced = replaceLoneSurrogates(text);
-    const QByteArray bytes = isRtfFileName(path)
-                                 ? rtfDocument(text, outputArea->font(), outputArea->palette().color(QPalette::Text))
-                                 : plainTextDocument(text);
+    // A surrogate without its other half (which no encoding carries) becomes U+FFFD, and the status
+    // line says how many characters were written so.
+    qsizetype replaced = replaceLoneSurrogates(text);
+    // RTF readers drop C0 control characters: the writer puts U+FFFD in their place and counts them.
+    qsizetype controls = 0;
+    const QByteArray bytes =
+        isRtfFileName(path) ? rtfDocument(text, outputArea->font(), outputArea->palette().color(QPalette::Text), &controls)
+                            : plainTextDocument(text);
+    replaced += controls;
     const QString failure = writeWholeFile(path, bytes);
     if (failure.isEmpty() && replaced > 0)
         setStatus(QStringLiteral("%1 character(s) that cannot be saved were written as U+FFFD").arg(replaced));
