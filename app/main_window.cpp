@@ -39,8 +39,8 @@
 
 #include "app/about_dialog.h"
 #include "app/generate_dialog.h"
-#include "app/output_fill.h"
 #include "app/output_file.h"
+#include "app/output_fill.h"
 #include "app/output_print.h"
 #include "clipboard/numbers.h"
 #include "currency/amount.h"
@@ -689,9 +689,9 @@ QString MainWindow::saveOutput(const QString& path) {
     qsizetype replaced = replaceLoneSurrogates(text);
     // RTF readers drop C0 control characters: the writer puts U+FFFD in their place and counts them.
     qsizetype controls = 0;
-    const QByteArray bytes =
-        isRtfFileName(path) ? rtfDocument(text, outputArea->font(), outputArea->palette().color(QPalette::Text), &controls)
-                            : plainTextDocument(text);
+    const QByteArray bytes = isRtfFileName(path) ? rtfDocument(text, outputArea->font(),
+                                                               outputArea->palette().color(QPalette::Text), &controls)
+                                                 : plainTextDocument(text);
     replaced += controls;
     const QString failure = writeWholeFile(path, bytes);
     if (failure.isEmpty() && replaced > 0)
@@ -711,7 +711,9 @@ void MainWindow::saveOutputAs() {
 }
 
 void MainWindow::printOutputArea() {
-    const QString text = outputArea->toPlainText();
+    // The characters as they stand: toPlainText would make U+00A0 a space (a line could then break
+    // inside a number grouped with no-break spaces) and U+2028 a paragraph end.
+    const QString text = documentText(*outputArea->document());
     const QFont font = outputArea->font();
     QPrinter printer;
     QApplication::setOverrideCursor(Qt::WaitCursor);

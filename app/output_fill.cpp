@@ -16,8 +16,8 @@ void OutputFill::append(std::u16string_view piece) {
     // The document's own layout stays in place: a document filled aside and then handed to the
     // area would be laid out again block by block, at several hundred bytes a line.
     end_.movePosition(QTextCursor::End);
-    end_.insertText(QString::fromRawData(reinterpret_cast<const QChar*>(piece.data()),
-                                         static_cast<qsizetype>(piece.size())));
+    end_.insertText(
+        QString::fromRawData(reinterpret_cast<const QChar*>(piece.data()), static_cast<qsizetype>(piece.size())));
 }
 
 void OutputFill::finish() {

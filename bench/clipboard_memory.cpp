@@ -89,9 +89,10 @@ int main(int argc, char** argv) {
         out.write(documentText(*w.outputArea->document()).toUtf8());
         return 0;
     }
-    std::printf("clipboard %lld units, output %d lines: %.1f s; memory before %.0f MB, peak %.0f MB (+%.0f), "
-                "after %.0f MB (+%.0f)\n",
-                static_cast<long long>(QApplication::clipboard()->text().size()), w.outputArea->blockCount(), seconds,
-                before, peak, peak - before, after, after - before);
+    std::printf(
+        "clipboard %lld units, output %d lines: %.1f s; memory before %.0f MB, peak %.0f MB (+%.0f), "
+        "after %.0f MB (+%.0f)\n",
+        static_cast<long long>(QApplication::clipboard()->text().size()), w.outputArea->blockCount(), seconds, before,
+        peak, peak - before, after, after - before);
     return 0;
 }

@@ -130,8 +130,7 @@ WindowUpdate prepareGenerate(Session& s, LanguageId listedLanguage, Gender liste
 }
 
 WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std::optional<std::u16string_view> text,
-                                    const WindowTexts& texts, const ListProgress& progress,
-                                    const ListPieces& pieces) {
+                                    const WindowTexts& texts, const ListProgress& progress, const ListPieces& pieces) {
     WindowUpdate update;
     update.input = std::u16string();
     if (!text) {

@@ -146,7 +146,8 @@ TEST(TranslateLists, PiecesJoinToTheWholeText) {
     std::u16string many;
     for (int i = 0; i < 30000; ++i) {
         const std::string n = std::to_string(i * 7919 % 1000003);
-        many += u"n=" + std::u16string(n.begin(), n.end()) + (i % 7 ? u"; " : u"\r\n") + (i % 11 ? u"" : u"1,5 \U0001F600 ");
+        many += u"n=" + std::u16string(n.begin(), n.end()) + (i % 7 ? u"; " : u"\r\n") +
+                (i % 11 ? u"" : u"1,5 \U0001F600 ");
     }
     const std::u16string sources[] = {u"", u"none", u"1", u"Total: 1,234 and 56.\r\n12,34\n-5\r7", many};
     for (const bool amounts : {false, true}) {

@@ -239,9 +239,10 @@ class SafeSavingTest : public QObject {
         if (office.isEmpty()) QSKIP("libreoffice is not installed: the RTF was not read back");
         QProcess convert;
         convert.setWorkingDirectory(dir.path());
-        convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                               QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                               QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), rtf});
+        convert.start(office,
+                      {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                       QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), rtf});
         QVERIFY(convert.waitForFinished(180000));
         QString back = QString::fromUtf8(fileBytes(dir.filePath(QStringLiteral("out.txt"))));
         if (back.startsWith(QChar(0xFEFF))) back.remove(0, 1);
