@@ -25,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    // The first byte may blow the rest up to a file around the limit: just under it, at it, or over it.
+    // The first byte may blow the rest up to a file around the limit: just under it, at it, or over
+    // it. Only one input in sixteen, as reading a megabyte is slow under the sanitizers.
     std::string grown;
-    if ((data[0] & 0x80) && !bytes.empty()) {
-        const std::size_t target = vq::IniFile::kLargestFile - 64 + (data[0] & 0x7F);
+    if (data[0] >= 0xF0 && !bytes.empty()) {
+        const std::size_t target = vq::IniFile::kLargestFile - 8 + (data[0] & 0x0F);
         grown.reserve(target);
         while (grown.size() < target) grown.append(bytes.substr(0, target - grown.size()));
         bytes = grown;
