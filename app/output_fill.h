@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
-#include <optional>
 #include <string_view>
 
 class OutputFill {
@@ -24,8 +23,6 @@ class OutputFill {
 
     // The earlier text comes back (nothing happens when no piece came).
     void cancel();
-
-    bool started() const { return started_; }
 
   private:
     QPlainTextEdit& area_;
