@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <QValidator>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -40,6 +41,7 @@
 #include "app/check_words_dialog.h"
 #include "app/generate_dialog.h"
 #include "app/output_file.h"
+#include "app/output_fill.h"
 #include "app/output_print.h"
 #include "clipboard/numbers.h"
 #include "currency/amount.h"
@@ -74,6 +76,26 @@ QString qs(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 std::u16string u16(const QString& text) { return text.toStdU16String(); }
+
+// Half of a surrogate pair is no character: the field's length limit can cut a pasted pair in
+// two, and the half left over is dropped.
+class WholeCharacters : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& position) const override {
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                i += 2;
+            } else if (text[i].isSurrogate()) {
+                text.remove(i, 1);
+                if (position > i) --position;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 QFont arial(int pixels) {
     QFont f(QStringLiteral("Arial"));
@@ -192,6 +214,7 @@ void MainWindow::createControls() {
     numberInput->setObjectName(QStringLiteral("numberInput"));
     numberInput->setFont(arial(13));
     numberInput->setMaxLength(19);
+    numberInput->setValidator(new WholeCharacters(numberInput));
     numberInput->setGeometry(222, 56, 131, 24);
     numberInput->installEventFilter(this);
 
@@ -562,15 +585,17 @@ void MainWindow::translateClipboard() {
     clipboardBusy_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setStatus(qs(vq::kTranslatingClipboardStatus));
+    // The clipboard's text is read where it lies, and the list goes straight into the output area:
+    // besides the clipboard's text and the area's document, no copy of either is held.
     const QMimeData* mime = QApplication::clipboard()->mimeData();
-    std::optional<std::u16string> text;
-    if (mime && mime->hasText()) text = u16(mime->text());
+    std::optional<QString> text;
+    if (mime && mime->hasText()) text = mime->text();
     const std::u16string thousand = u16(thousandSeparatorField->text()), decimal = u16(decimalSeparatorField->text());
 
     // A long text shows its progress and can be cancelled; a close asked for meanwhile (File > Close,
     // a termination signal) stops it between two pieces and closes the window afterwards.
     std::optional<QProgressDialog> progress;
-    if (text && text->size() >= kLongClipboardText) {
+    if (text && static_cast<std::size_t>(text->size()) >= kLongClipboardText) {
         progress.emplace(QStringLiteral("Translating the clipboard..."), QStringLiteral("Cancel"), 0, 1000, this);
         progress->setWindowTitle(QStringLiteral("Velquorant"));
         progress->setWindowModality(Qt::WindowModal);
@@ -578,22 +603,34 @@ void MainWindow::translateClipboard() {
         progress->setValue(0);
         QApplication::setOverrideCursor(Qt::BusyCursor);  // Cancel stays clickable
     }
+    bool stopped = false;
     const vq::ListProgress keepGoing = [&](std::size_t done, std::size_t total) {
         if (progress) {
             progress->setValue(static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 1000));
             if (clipboardProgressUpdated) clipboardProgressUpdated(*progress);
         }
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // a signal's close request
-        return !closePending_ && !(progress && progress->wasCanceled());
+        stopped = closePending_ || (progress && progress->wasCanceled());
+        return !stopped;
     };
+    // The list goes into the output area as it is made; a stopped load brings the earlier text back.
+    OutputFill list(*outputArea);
+    const vq::ListPieces pieces = [&list](std::u16string_view piece) { list.append(piece); };
     const vq::WindowUpdate update = vq::translateClipboardText(
         session, currentTab(), countryList->currentIndex(),
-        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal}, keepGoing);
+        text ? std::optional<std::u16string_view>(std::u16string_view(
+                   reinterpret_cast<const char16_t*>(text->constData()), static_cast<std::size_t>(text->size())))
+             : std::nullopt,
+        {u"", u"", thousand, decimal}, keepGoing, pieces);
     text.reset();
     if (progress) {
         progress.reset();
         QApplication::restoreOverrideCursor();
     }
+    if (stopped)
+        list.cancel();
+    else
+        list.finish();
     showUpdate(update);
     QApplication::restoreOverrideCursor();
     clipboardBusy_ = false;
@@ -650,12 +687,15 @@ void MainWindow::closeWindow() { close(); }
 
 QString MainWindow::saveOutput(const QString& path) {
     QString text = documentText(*outputArea->document());
-    // A surrogate without its other half (nothing else can be stored wrongly) becomes U+FFFD, and
-    // the status line says how many.
-    const qsizetype replaced = replaceLoneSurrogates(text);
-    const QByteArray bytes = isRtfFileName(path)
-                                 ? rtfDocument(text, outputArea->font(), outputArea->palette().color(QPalette::Text))
-                                 : plainTextDocument(text);
+    // A surrogate without its other half (which no encoding carries) becomes U+FFFD, and the status
+    // line says how many characters were written so.
+    qsizetype replaced = replaceLoneSurrogates(text);
+    // RTF readers drop C0 control characters: the writer puts U+FFFD in their place and counts them.
+    qsizetype controls = 0;
+    const QByteArray bytes = isRtfFileName(path) ? rtfDocument(text, outputArea->font(),
+                                                               outputArea->palette().color(QPalette::Text), &controls)
+                                                 : plainTextDocument(text);
+    replaced += controls;
     const QString failure = writeWholeFile(path, bytes);
     if (failure.isEmpty() && replaced > 0)
         setStatus(QStringLiteral("%1 character(s) that cannot be saved were written as U+FFFD").arg(replaced));
@@ -674,7 +714,9 @@ void MainWindow::saveOutputAs() {
 }
 
 void MainWindow::printOutputArea() {
-    const QString text = outputArea->toPlainText();
+    // The characters as they stand: toPlainText would make U+00A0 a space (a line could then break
+    // inside a number grouped with no-break spaces) and U+2028 a paragraph end.
+    const QString text = documentText(*outputArea->document());
     const QFont font = outputArea->font();
     QPrinter printer;
     QApplication::setOverrideCursor(Qt::WaitCursor);

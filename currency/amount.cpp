@@ -104,7 +104,14 @@ std::u16string spellAmount(Session& s, std::u16string_view amount) {
     const bool hasDecimals = cut != std::u16string_view::npos;
     std::u16string integerPart(amount.substr(0, cut));
     std::u16string_view decimals;
-    if (hasDecimals) decimals = amount.substr(cut + 1, country.subunitsPerUnit == 1000 ? 3 : 2);
+    if (hasDecimals) {
+        decimals = amount.substr(cut + 1, country.subunitsPerUnit == 1000 ? 3 : 2);
+        // A character outside the BMP is taken whole, never half of its pair.
+        const std::size_t after = cut + 1 + decimals.size();
+        if (!decimals.empty() && decimals.back() >= 0xD800 && decimals.back() <= 0xDBFF && after < amount.size() &&
+            amount[after] >= 0xDC00 && amount[after] <= 0xDFFF)
+            decimals = amount.substr(cut + 1, decimals.size() + 1);
+    }
 
     // The one effect on the session's choices: the subunit gender is left current, as the window
     // and the amount lists have always found it after an amount.

@@ -397,6 +397,9 @@ TEST(AmountSpellerTest, DecimalsThatAreNotDigitsCountAsZero) {
         {11, u'.', u',', u"5,-50", u"5,-5\r\ncinco bolivianos, con cero centavos"},
         {20, u',', u'.', u"5.-5", u"5.-5\r\n伍元整"},
         {20, u',', u'.', u"5.x5", u"5.x5\r\n伍元整"},
+        // A character outside the BMP is never cut in half: its pair stays whole.
+        {83, u'.', u',', u"5,1\U0001F600", u"5,1\U0001F600\r\ncinco euros, con cero céntimos"},
+        {83, u'.', u',', u"5,\U0001F6001", u"5,\U0001F600\r\ncinco euros, con cero céntimos"},
     });
 }
 

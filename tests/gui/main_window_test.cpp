@@ -231,6 +231,7 @@ class MainWindowTest : public QObject {
     }
 
     void largeClipboardStaysUsable() {
+        gui::ExpectDialogs progressShows;  // while the list goes into the output area
         auto w = window();
         QString text;
         text.reserve(6'000'000);
@@ -251,6 +252,7 @@ class MainWindowTest : public QObject {
     // Long: run with VELQUORANT_SLOW_TESTS=1.
     void fiftyMegabyteClipboard() {
         if (qEnvironmentVariableIsEmpty("VELQUORANT_SLOW_TESTS")) QSKIP("VELQUORANT_SLOW_TESTS is not set");
+        gui::ExpectDialogs progressShows;
         auto w = window();
         QString text;
         const QString line = QStringLiteral("Invoice 2024-117: 1,250 units at 37 each, total 46,250 (see page 12)\n");
