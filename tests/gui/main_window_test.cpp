@@ -237,12 +237,7 @@ class MainWindowTest : public QObject {
         text.reserve(6'000'000);
         for (int i = 0; i < 500'000; ++i) text += QStringLiteral("n %1;\n").arg(i);
         QApplication::clipboard()->setText(text);
-        {
-            // A text this long shows its progress dialog when the load takes over half a second,
-            // as it does on a busy machine; it closes by itself at the end.
-            const gui::ExpectDialogs progress;
-            w->fromClipboardAction->trigger();
-        }
+        w->fromClipboardAction->trigger();
         QVERIFY(memoText(*w).startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
         QCOMPARE(w->outputArea->document()->blockCount(), 500'000 * 3 + 1);
         typeAndTranslate(*w, QStringLiteral("7"));
