@@ -37,14 +37,17 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
 
 #include "app/about_dialog.h"
+#include "app/check_words_dialog.h"
 #include "app/generate_dialog.h"
 #include "app/output_file.h"
+#include "app/output_fill.h"
 #include "app/output_print.h"
 #include "app/translations.h"
 #include "app/window_place.h"
@@ -90,6 +93,26 @@ QString qs(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 std::u16string u16(const QString& text) { return text.toStdU16String(); }
+
+// Half of a surrogate pair is no character: the field's length limit can cut a pasted pair in
+// two, and the half left over is dropped.
+class WholeCharacters : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& position) const override {
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                i += 2;
+            } else if (text[i].isSurrogate()) {
+                text.remove(i, 1);
+                if (position > i) --position;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 QFont arial(int pixels) {
     QFont f(QStringLiteral("Arial"));
@@ -261,6 +284,7 @@ void MainWindow::createControls() {
     numberInput->setFont(arial(px(13)));
     numberInput->setMaxLength(19);
     numberInput->setFixedWidth(px(131));
+    numberInput->setValidator(new WholeCharacters(numberInput));
     numberInput->installEventFilter(this);
 
     translateButton = new QPushButton;
@@ -484,6 +508,8 @@ void MainWindow::createMenus() {
     generateAction = action(toolsMenu, "generateAction");
     generateAction->setIcon(
         QIcon::fromTheme(QStringLiteral("view-list-details"), style()->standardIcon(QStyle::SP_FileDialogListView)));
+    checkWordsAction = action(toolsMenu, "checkWordsAction");
+    connect(checkWordsAction, &QAction::triggered, this, [this] { guarded([this] { checkWords(); }); });
 
     helpMenu = bar->addMenu(QString());
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
@@ -585,6 +611,7 @@ void MainWindow::retranslateUi() {
     toolsMenu->setTitle(tr("&Tools"));
     fromClipboardAction->setText(tr("&Numbers from Clipboard"));
     generateAction->setText(tr("&Generate"));
+    checkWordsAction->setText(tr("Check &Words..."));
     helpMenu->setTitle(tr("&Help"));
     licenseAction->setText(tr("&License agreement"));
     homePageAction->setText(tr("&Home page"));
@@ -848,15 +875,17 @@ void MainWindow::translateClipboard() {
     clipboardBusy_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setStatus(shownCoreText(vq::kTranslatingClipboardStatus));
+    // The clipboard's text is read where it lies, and the list goes straight into the output area:
+    // besides the clipboard's text and the area's document, no copy of either is held.
     const QMimeData* mime = QApplication::clipboard()->mimeData();
-    std::optional<std::u16string> text;
-    if (mime && mime->hasText()) text = u16(mime->text());
+    std::optional<QString> text;
+    if (mime && mime->hasText()) text = mime->text();
     const std::u16string thousand = u16(thousandSeparatorField->text()), decimal = u16(decimalSeparatorField->text());
 
     // A long text shows its progress and can be cancelled; a close asked for meanwhile (File > Close,
     // a termination signal) stops it between two pieces and closes the window afterwards.
     std::optional<QProgressDialog> progress;
-    if (text && text->size() >= kLongClipboardText) {
+    if (text && static_cast<std::size_t>(text->size()) >= kLongClipboardText) {
         progress.emplace(tr("Translating the clipboard..."), tr("Cancel"), 0, 1000, this);
         progress->setWindowTitle(QStringLiteral("Velquorant"));
         progress->setWindowModality(Qt::WindowModal);
@@ -864,21 +893,47 @@ void MainWindow::translateClipboard() {
         progress->setValue(0);
         QApplication::setOverrideCursor(Qt::BusyCursor);  // Cancel stays clickable
     }
+    bool stopped = false;
     const vq::ListProgress keepGoing = [&](std::size_t done, std::size_t total) {
         if (progress) {
             progress->setValue(static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 1000));
             if (clipboardProgressUpdated) clipboardProgressUpdated(*progress);
         }
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // a signal's close request
-        return !closePending_ && !(progress && progress->wasCanceled());
+        stopped = closePending_ || (progress && progress->wasCanceled());
+        return !stopped;
     };
+    // The list goes into the output area as it is made; a stopped load brings the earlier text back.
+    // The earlier text is kept for Undo unless it is too large to keep.
+    const bool keepEarlier = !outputEdited_ || outputArea->document()->characterCount() <= kKeptOutputUnits;
+    QString earlier = keepEarlier ? currentOutputText() : QString();
+    OutputFill list(*outputArea);
+    const vq::ListPieces pieces = [&list](std::u16string_view piece) { list.append(piece); };
     const vq::WindowUpdate update = vq::translateClipboardText(
         session, currentTab(), countryList->currentIndex(),
-        text ? std::optional<std::u16string_view>(*text) : std::nullopt, {u"", u"", thousand, decimal}, keepGoing);
+        text ? std::optional<std::u16string_view>(std::u16string_view(
+                   reinterpret_cast<const char16_t*>(text->constData()), static_cast<std::size_t>(text->size())))
+             : std::nullopt,
+        {u"", u"", thousand, decimal}, keepGoing, pieces);
+    const bool hadText = text.has_value();
     text.reset();
     if (progress) {
         progress.reset();
         QApplication::restoreOverrideCursor();
+    }
+    if (stopped)
+        list.cancel();
+    else
+        list.finish();
+    if (!stopped && hadText && !update.output) {
+        // The list replaced the output area's text: the document holds it, and Undo the earlier one.
+        if (keepEarlier)
+            rememberOutput(std::move(earlier));
+        else
+            replacedOutputs_.clear(), replacedUnits_ = 0;
+        shownText_ = QString();
+        outputEdited_ = true;
+        updateUndoItems();
     }
     showUpdate(update);
     QApplication::restoreOverrideCursor();
@@ -942,12 +997,15 @@ void MainWindow::closeWindow() { close(); }
 
 QString MainWindow::saveOutput(const QString& path) {
     QString text = documentText(*outputArea->document());
-    // A surrogate without its other half (nothing else can be stored wrongly) becomes U+FFFD, and
-    // the status line says how many.
-    const qsizetype replaced = replaceLoneSurrogates(text);
-    const QByteArray bytes = isRtfFileName(path)
-                                 ? rtfDocument(text, outputArea->font(), outputArea->palette().color(QPalette::Text))
-                                 : plainTextDocument(text);
+    // A surrogate without its other half (which no encoding carries) becomes U+FFFD, and the status
+    // line says how many characters were written so.
+    qsizetype replaced = replaceLoneSurrogates(text);
+    // RTF readers drop C0 control characters: the writer puts U+FFFD in their place and counts them.
+    qsizetype controls = 0;
+    const QByteArray bytes = isRtfFileName(path) ? rtfDocument(text, outputArea->font(),
+                                                               outputArea->palette().color(QPalette::Text), &controls)
+                                                 : plainTextDocument(text);
+    replaced += controls;
     const QString failure = writeWholeFile(path, bytes);
     if (failure.isEmpty() && replaced > 0)
         setStatus(tr("%1 character(s) that cannot be saved were written as U+FFFD").arg(replaced));
@@ -966,7 +1024,9 @@ void MainWindow::saveOutputAs() {
 }
 
 void MainWindow::printOutputArea() {
-    const QString text = outputArea->toPlainText();
+    // The characters as they stand: toPlainText would make U+00A0 a space (a line could then break
+    // inside a number grouped with no-break spaces) and U+2028 a paragraph end.
+    const QString text = documentText(*outputArea->document());
     const QFont font = outputArea->font();
     QPrinter printer;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1036,6 +1096,14 @@ void MainWindow::generateSeries() {
     setOutputText(QString::fromStdU16String(vq::generateText(session, dialog.params(), dialog.mode(), vq::timeSeed())));
     QApplication::restoreOverrideCursor();
     setStatus(QString());
+}
+
+void MainWindow::checkWords() {
+    CheckWordsDialog dialog(session, this);
+    dialog.numberField->setText(numberInput->text());
+    if (checkWordsPlace_) applyWindowRect(dialog, *checkWordsPlace_);
+    dialog.exec();
+    checkWordsPlace_ = dialog.geometry();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -1113,6 +1181,7 @@ void MainWindow::loadSettings() {
 
     generatePlace_ = readWindowRect(settingsFile_, kWindowSection, "generate");
     aboutPlace_ = readWindowRect(settingsFile_, kWindowSection, "about");
+    checkWordsPlace_ = readWindowRect(settingsFile_, kWindowSection, "checkwords");
 
     if (settingsFile_.notKept()) {
         const QString note =
@@ -1153,5 +1222,6 @@ bool MainWindow::saveWindowPlaces() {
         return false;
     if (generatePlace_ && !writeWindowRect(f, kWindowSection, "generate", *generatePlace_)) return false;
     if (aboutPlace_ && !writeWindowRect(f, kWindowSection, "about", *aboutPlace_)) return false;
+    if (checkWordsPlace_ && !writeWindowRect(f, kWindowSection, "checkwords", *checkWordsPlace_)) return false;
     return true;
 }

@@ -76,7 +76,7 @@ class MainWindow : public QMainWindow {
         *fontAction, *fontColorAction, *backgroundAction;
     QAction *contextUndoAction, *contextCutAction, *contextCopyAction, *contextPasteAction, *contextDeleteAction,
         *contextSelectAllAction;
-    QAction *fromClipboardAction, *generateAction;
+    QAction *fromClipboardAction, *generateAction, *checkWordsAction;
     QAction *licenseAction, *homePageAction, *aboutAction;
 
     // Handlers.
@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow {
     void saveOutputAs();
     void printOutputArea();
     void generateSeries();
+    void checkWords();  // Tools > Check words, in the language (the country) in force
     void showAbout();
     void openHomePage();
     void openLicense();
@@ -185,5 +186,5 @@ class MainWindow : public QMainWindow {
     bool outputEdited_ = false;
 
     // Where the window and its dialogs were, as read at start and kept for the next.
-    std::optional<QRect> generatePlace_, aboutPlace_;
+    std::optional<QRect> generatePlace_, aboutPlace_, checkWordsPlace_;
 };

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "app/save_file.h"
+#include "output/rtf_document.h"
 
 bool isRtfFileName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
@@ -14,52 +15,23 @@ bool isRtfFileName(const QString& path) {
     return extension == QStringLiteral(".rtf") || extension == QStringLiteral(".RTF");
 }
 
-namespace {
-
-void appendEscaped(QByteArray& out, QStringView text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
-            out += '\\';
-            out += static_cast<char>(u);
-        } else if (u == u'\t') {
-            out += "\\tab ";
-        } else if (u >= 0x20 && u < 0x7F) {
-            out += static_cast<char>(u);
-        } else {
-            // RTF takes a signed 16-bit number; "?" is what a reader without Unicode shows.
-            out += "\\u";
-            out += QByteArray::number(static_cast<int>(static_cast<std::int16_t>(u)));
-            out += '?';
-        }
-    }
-}
-
-}  // namespace
-
-QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& color) {
-    QByteArray out;
-    out.reserve(text.size() * 2 + 256);
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 ";
-    QString family = font.family();
-    family.remove(QLatin1Char(';'));
-    appendEscaped(out, family);
-    out += ";}}\n{\\colortbl ;\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) +
-           "\\blue" + QByteArray::number(color.blue()) + ";}\n";
+QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& color, qsizetype* replaced) {
+    const QString family = font.family();
+    vq::RtfStyle style;
+    style.fontName = std::u16string_view(reinterpret_cast<const char16_t*>(family.constData()),
+                                         static_cast<std::size_t>(family.size()));
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
-    out += "\\pard\\plain\\f0\\cf1\\fs" + QByteArray::number(qMax(2, qRound(points * 2)));
-    if (font.bold()) out += "\\b";
-    if (font.italic()) out += "\\i";
-    out += ' ';
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringView line(lines[i]);
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        appendEscaped(out, line);
-        if (i + 1 < lines.size()) out += "\\par\n";
-    }
-    out += "}\n";
-    return out;
+    style.halfPoints = qMax(2, qRound(points * 2));
+    style.bold = font.bold();
+    style.italic = font.italic();
+    style.red = color.red();
+    style.green = color.green();
+    style.blue = color.blue();
+    vq::RtfDocument document = vq::rtfDocument(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())),
+        style);
+    if (replaced) *replaced = static_cast<qsizetype>(document.replaced);
+    return QByteArray(document.bytes.data(), static_cast<qsizetype>(document.bytes.size()));
 }
 
 QString documentText(const QTextDocument& document) {

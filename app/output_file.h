@@ -10,10 +10,10 @@
 // Exactly ".rtf" or ".RTF" after the last dot of the file name (not of a folder) means RTF.
 bool isRtfFileName(const QString& path);
 
-// A whole RTF document with the text in the given font (name, size, colour, bold, italic). Every
-// character outside printable ASCII is written as \uN? (surrogate pairs as two), a tab as \tab,
-// and "\", "{", "}" are escaped, so no text can change the document's structure.
-QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& color);
+// A whole RTF document with the text in the given font (name, size, colour, bold, italic), as
+// vq::rtfDocument writes it; replaced, when given, is told how many characters RTF readers would
+// not keep and were written as U+FFFD (C0 control characters, halves of surrogate pairs).
+QByteArray rtfDocument(const QString& text, const QFont& font, const QColor& color, qsizetype* replaced = nullptr);
 
 // The output area's text exactly as it stands: its document's raw text with the paragraph
 // separators (U+2029) turned into line ends, and nothing else changed (QPlainTextEdit::toPlainText

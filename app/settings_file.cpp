@@ -17,7 +17,7 @@
 namespace {
 
 // Settings files larger than this are not ours; they are ignored rather than read into memory.
-constexpr qint64 kLargestSettingsFile = 1 << 20;
+constexpr qint64 kLargestSettingsFile = static_cast<qint64>(vq::IniFile::kLargestFile);
 
 enum class PathKind { Missing, RegularFile, Other };
 
@@ -64,8 +64,11 @@ SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
     }
     exists_ = true;
     if (file.size() > kLargestSettingsFile) return;  // not a settings file: start from the defaults
-    const QByteArray bytes = file.read(kLargestSettingsFile);
-    ini_ = vq::IniFile::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // One byte more than the limit: a file that grew since its size was taken is refused as well.
+    const QByteArray bytes = file.read(kLargestSettingsFile + 1);
+    if (auto parsed =
+            vq::IniFile::parseFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        ini_ = std::move(*parsed);
 }
 
 QString SettingsFile::readString(std::string_view section, std::string_view key, const QString& defaultValue) const {

@@ -2,11 +2,13 @@
 // numbers and beside ICU's rule-based parse (lenient) of its own spell-out of the same numbers, in
 // the same run; and readAmountWords over amounts of a few countries beside the cost of writing
 // their words. One iteration reads one number or amount. Ends with tables of ns per item and the
-// ratios.
+// ratios. Before them it times what the first use of each language (and country) costs: the
+// reader learns its words from the speller then.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -228,7 +230,26 @@ class Collector : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+// CPU milliseconds of the first reading in a language or country: nearly all of it the learning.
+double firstUseMs(auto&& read) {
+    const std::clock_t start = std::clock();
+    read();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 int main(int argc, char** argv) {
+    // The learning, before anything else has learnt a language: every language once, then the
+    // countries (whose languages are learnt by then: what remains is the country's own words).
+    std::map<std::string, double> learnt;
+    double allLanguages = 0;
+    for (int l = 0; l < vq::kLanguageCount; ++l) {
+        const auto id = static_cast<vq::LanguageId>(l);
+        const double ms = firstUseMs([id] { vq::readWords(u"x", id, vq::Gender::Neuter); });
+        allLanguages += ms;
+        for (const Language& language : kLanguages)
+            if (language.id == id) learnt[language.name] = ms;
+    }
+    for (const Country& c : kCountries) learnt[c.name] = firstUseMs([&c] { vq::readAmountWords(u"x", c.index); });
     for (const Language& l : kLanguages) {
         benchmark::RegisterBenchmark((std::string("readWords/") + l.name).c_str(), readVelquorant, l.id);
         benchmark::RegisterBenchmark((std::string("appendSpelledValue/") + l.name).c_str(), spellVelquorant, l.id);
@@ -243,8 +264,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\n%-12s %10s %10s %12s %12s %11s\n", "language", "read", "spell", "ICU parse", "ICU / read",
-                "read/spell");
+    std::printf("\n%-12s %10s %10s %12s %12s %11s %10s\n", "language", "read", "spell", "ICU parse", "ICU / read",
+                "read/spell", "learn ms");
     auto figure = [&](const std::string& name) {
         const auto f = collector.nsPerNumber.find(name);
         return f == collector.nsPerNumber.end() ? -1.0 : f->second;
@@ -254,15 +275,17 @@ int main(int argc, char** argv) {
         const double spell = figure(std::string("appendSpelledValue/") + l.name);
         const double icu = figure(std::string("icuParse/") + l.name);
         if (read < 0) continue;
-        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %11.2f\n", l.name, read, spell, icu, icu > 0 ? icu / read : 0.0,
-                    spell > 0 ? read / spell : 0.0);
+        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %11.2f %10.1f\n", l.name, read, spell, icu,
+                    icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0, learnt[l.name]);
     }
-    std::printf("\n%-12s %10s %10s %11s\n", "country", "read", "spell", "read/spell");
+    std::printf("learning all %d languages: %.0f ms\n", vq::kLanguageCount, allLanguages);
+    std::printf("\n%-12s %10s %10s %11s %10s\n", "country", "read", "spell", "read/spell", "learn ms");
     for (const Country& c : kCountries) {
         const double read = figure(std::string("readAmountWords/") + c.name);
         const double spell = figure(std::string("amountWords/") + c.name);
         if (read < 0) continue;
-        std::printf("%-12s %10.1f %10.1f %11.2f\n", c.name, read, spell, spell > 0 ? read / spell : 0.0);
+        std::printf("%-12s %10.1f %10.1f %11.2f %10.1f\n", c.name, read, spell, spell > 0 ? read / spell : 0.0,
+                    learnt[c.name]);
     }
     benchmark::Shutdown();
     return 0;

@@ -22,6 +22,7 @@
 #include "engine/integer_request.h"
 #include "engine/separator_fit.h"
 #include "reader/amount_reader.h"
+#include "reader/word_check.h"
 #include "reader/word_reader.h"
 #include "velquorant/version.h"
 
@@ -117,14 +118,6 @@ enum class Source { Arguments, Lines, Find };
 
 // What is done with each input: numbers spelled, words read back, or "number<TAB>words" checked.
 enum class Mode { Spell, Read, Check };
-
-// The 1-based character (code point) of a text at a UTF-16 offset: where an editor puts it.
-std::size_t characterNumber(std::u16string_view text, std::size_t offset) {
-    std::size_t n = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
-        if (!(text[i] >= 0xDC00 && text[i] <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF)) ++n;
-    return n;
-}
 
 // The blank-delimited word of a text at an offset (the next one when the offset is on a blank).
 std::u16string_view wordAround(std::u16string_view text, std::size_t offset) {
@@ -298,7 +291,7 @@ class Translator {
                 if (r.ok) {
                     result = u"differs";
                     formatReading(r, number_, plain_);
-                    appendAscii(at_, std::to_string(characterNumber(words, differs)));
+                    appendAscii(at_, std::to_string(characterNumberAt(words, differs)));
                     note_ = u"differs at character ";
                     note_ += at_;
                     appendWord(note_, words, differs);
@@ -306,7 +299,7 @@ class Translator {
                     note_ += plan_.format == Format::Plain ? plain_ : number_;
                 } else {
                     result = u"cannot read";
-                    appendAscii(at_, std::to_string(characterNumber(words, r.errorOffset)));
+                    appendAscii(at_, std::to_string(characterNumberAt(words, r.errorOffset)));
                     cannotRead(words, r, u"cannot read the words: ", note_);
                 }
                 note_ += u"; ";
@@ -359,22 +352,23 @@ class Translator {
 
     // The number read, as the language (the country, for amounts) writes it and as bare digits.
     void formatReading(const Reading& r, std::u16string& number, std::u16string& plain) const {
-        std::u16string digits;
-        appendAscii(digits, std::to_string(r.magnitude));
-        number = digits;
-        insertThousandSeparators(
-            number, plan_.amounts ? s_.currentCountry.thousandSeparator : s_.currentLanguage.thousandSeparator);
-        plain = digits;
+        plain.clear();
+        appendAscii(plain, std::to_string(r.magnitude));
         if (plan_.amounts) {
-            const int width = s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2;
-            std::string sub = std::to_string(r.subunits);
-            sub.insert(0, static_cast<std::size_t>(width) - std::min<std::size_t>(sub.size(), width), '0');
-            number += s_.currentCountry.decimalSeparator;
+            AmountReading a;
+            a.negative = r.negative;
+            a.units = r.magnitude;
+            a.subunits = r.subunits;
+            number = amountAsWritten(s_.currentCountry, a);
+            const std::size_t width = s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2;
+            const std::string sub = std::to_string(r.subunits);
             plain += u'.';
-            appendAscii(number, sub);
+            plain.append(width - std::min(sub.size(), width), u'0');
             appendAscii(plain, sub);
+        } else {
+            number = integerAsWritten(s_.currentLanguage, r.negative ? -r.magnitude : r.magnitude);
         }
-        if (r.negative) number.insert(0, 1, u'-'), plain.insert(0, 1, u'-');
+        if (r.negative) plain.insert(0, 1, u'-');
     }
 
     // A word for a note: a very long one (a line of 100,000 letters) cut to its first 40 characters.
@@ -393,13 +387,13 @@ class Translator {
         note = lead;
         if (r.errorWord.empty()) {
             note += u"the words end too soon, at character ";
-            appendAscii(note, std::to_string(characterNumber(words, r.errorOffset)));
+            appendAscii(note, std::to_string(characterNumberAt(words, r.errorOffset)));
             return;
         }
         note += u'"';
         appendQuoted(note, r.errorWord);
         note += u"\" at character ";
-        appendAscii(note, std::to_string(characterNumber(words, r.errorOffset)));
+        appendAscii(note, std::to_string(characterNumberAt(words, r.errorOffset)));
     }
 
     // " ("thirty-five")", the word at a difference, or " (the words end there)".

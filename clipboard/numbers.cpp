@@ -56,30 +56,40 @@ namespace {
 
 template <typename AppendEntry>
 ListTranslation translateList(Session& s, std::u16string_view source, AppendEntry appendEntry,
-                              const ListProgress& progress) {
+                              const ListProgress& progress, const ListPieces& pieces) {
     ListTranslation result;
-    // Each entry is several times longer than its number; reserving ahead saves the early copies.
-    // Once a sixteenth of a long text is done, the rest is reserved by what that part gave: growing
-    // a text of a hundred megabytes copies it again and touches twice the memory.
-    result.text.reserve(source.size() * 4);
-    constexpr std::size_t kEstimateAbove = 1 << 20;
-    std::size_t estimateAt = source.size() >= kEstimateAbove ? source.size() / 16 : source.size() + 1;
+    std::size_t estimateAt = source.size() + 1;
+    if (pieces) {
+        result.text.reserve(kListPieceSize + kListPieceSize / 4);
+    } else {
+        // Each entry is several times longer than its number; reserving ahead saves the early copies.
+        // Once a sixteenth of a long text is done, the rest is reserved by what that part gave: growing
+        // a text of a hundred megabytes copies it again and touches twice the memory.
+        result.text.reserve(source.size() * 4);
+        constexpr std::size_t kEstimateAbove = 1 << 20;
+        if (source.size() >= kEstimateAbove) estimateAt = source.size() / 16;
+    }
+    // Progress is told before a line or an entry that starts a new step: a text of one long line
+    // (no line breaks at all) is stopped as soon as one of many lines.
     std::size_t reportAt = kListProgressStep;
+    auto keepGoing = [&](const char16_t* at) {
+        if (!progress || result.stopped) return !result.stopped;
+        const auto start = static_cast<std::size_t>(at - source.data());
+        if (start < reportAt) return true;
+        reportAt = start + kListProgressStep;
+        result.stopped = !progress(start, source.size());
+        return !result.stopped;
+    };
     forEachLine(source, [&](std::u16string_view line) {
-        if (result.stopped) return;
-        if (progress) {
-            const auto start = static_cast<std::size_t>(line.data() - source.data());
-            if (start >= reportAt) {
-                reportAt = start + kListProgressStep;
-                if (!progress(start, source.size())) {
-                    result.stopped = true;
-                    return;
-                }
-            }
-        }
+        if (!keepGoing(line.data())) return;
         findNumbersInLine(s, line, [&](std::u16string_view token) {
+            if (!keepGoing(token.data())) return;
             result.found = true;
             appendEntry(s, token, result.text);
+            if (pieces && result.text.size() >= kListPieceSize) {
+                pieces(result.text);
+                result.text.clear();
+            }
         });
         const auto done = static_cast<std::size_t>(line.data() + line.size() - source.data());
         if (done >= estimateAt) {
@@ -88,22 +98,23 @@ ListTranslation translateList(Session& s, std::u16string_view source, AppendEntr
             result.text.reserve(static_cast<std::size_t>(perUnit * 1.1 * static_cast<double>(source.size())) + 1024);
         }
     });
-    if (result.stopped) {
-        result.found = false;
-        result.text = std::u16string();  // the memory back at once
-    }
+    if (pieces && !result.stopped && !result.text.empty()) pieces(result.text);
+    if (result.stopped) result.found = false;
+    if (pieces || result.stopped) result.text = std::u16string();  // the memory back at once
     if (!result.found) result.text.clear();
     return result;
 }
 
 }  // namespace
 
-ListTranslation translateIntegerList(Session& s, std::u16string_view source, const ListProgress& progress) {
-    return translateList(s, source, appendIntegerEntry, progress);
+ListTranslation translateIntegerList(Session& s, std::u16string_view source, const ListProgress& progress,
+                                     const ListPieces& pieces) {
+    return translateList(s, source, appendIntegerEntry, progress, pieces);
 }
 
-ListTranslation translateCurrencyList(Session& s, std::u16string_view source, const ListProgress& progress) {
-    return translateList(s, source, appendAmountEntry, progress);
+ListTranslation translateCurrencyList(Session& s, std::u16string_view source, const ListProgress& progress,
+                                      const ListPieces& pieces) {
+    return translateList(s, source, appendAmountEntry, progress, pieces);
 }
 
 namespace {

@@ -41,19 +41,29 @@ void appendAmountEntry(Session& s, std::u16string_view token, std::u16string& ou
 struct ListTranslation {
     bool found = false;    // whether the text held any number
     bool stopped = false;  // the progress hook asked to stop: found and text are empty
-    std::u16string text;   // the output area's new text; empty when nothing was found
+    std::u16string text;   // the output area's new text; empty when nothing was found or it went out in pieces
 };
 
-// Called between lines, about every kListProgressStep units of a long text, with the units done and
-// the text's length; false stops the translation (a Cancel button, a pending close).
+// Called between lines or entries, about every kListProgressStep units of a long text, with the units
+// done and the text's length; false stops the translation (a Cancel button, a pending close).
 using ListProgress = std::function<bool(std::size_t done, std::size_t total)>;
 inline constexpr std::size_t kListProgressStep = 1 << 18;
 
+// Takes the translation's text piece by piece instead of ListTranslation::text, so that a caller
+// that shows or writes it never holds the whole text twice. The pieces come in order, each a few
+// kListPieceSize units long and ending at the end of an entry (never inside a line break or a
+// surrogate pair); joined, they are the text the translation would hold. After a stop, the pieces
+// already given are to be dropped.
+using ListPieces = std::function<void(std::u16string_view piece)>;
+inline constexpr std::size_t kListPieceSize = 1 << 16;
+
 // Integers in the current language.
-ListTranslation translateIntegerList(Session& s, std::u16string_view source, const ListProgress& progress = {});
+ListTranslation translateIntegerList(Session& s, std::u16string_view source, const ListProgress& progress = {},
+                                     const ListPieces& pieces = {});
 
 // Amounts of the session's current country, read with the session's separators.
-ListTranslation translateCurrencyList(Session& s, std::u16string_view source, const ListProgress& progress = {});
+ListTranslation translateCurrencyList(Session& s, std::u16string_view source, const ListProgress& progress = {},
+                                      const ListPieces& pieces = {});
 
 // The output area read again after a change of language: every number in it, read with the
 // outgoing language's separators, regrouped for the new language and spelled in it with the new

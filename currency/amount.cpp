@@ -1,8 +1,10 @@
 #include "currency/amount.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
+#include "data/language_source.h"
 #include "engine/integer_request.h"
 #include "engine/number_reader.h"
 #include "engine/speller.h"
@@ -31,22 +33,15 @@ std::int32_t subunitCount(std::u16string_view decimals) {
     return n;
 }
 
-// The joining word between whole millions and the unit word: " de", " di", or for French and
-// Catalan " d'" before a vowel or h ("un million d'euros"). Nothing in the other languages.
+// The joining word between whole millions and the unit word, from the language's record: " de",
+// " di", or for French and Catalan " d'" before a vowel or h ("un million d'euros"). Nothing in
+// the other languages.
 std::u16string_view joiningWord(LanguageId language, std::u16string_view unitWord) {
-    switch (language) {
-        case LanguageId::Spanish:
-        case LanguageId::PortugueseBr:
-        case LanguageId::PortuguesePt: return u" de";
-        case LanguageId::Italian: return u" di";
-        case LanguageId::French:
-        case LanguageId::Catalan: {
-            static constexpr std::u16string_view kElided = u"aeiouhàáâäèéêëìíîïòóôöùúûüAEIOUHÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜ";
-            if (!unitWord.empty() && unitWord.front() == u' ') unitWord.remove_prefix(1);
-            return !unitWord.empty() && kElided.find(unitWord.front()) != std::u16string_view::npos ? u" d'" : u" de";
-        }
-        default: return {};
-    }
+    const data::LanguageSource& source = data::languageSource(language);
+    if (source.millionsJoinElided.empty()) return source.millionsJoin;
+    if (!unitWord.empty() && unitWord.front() == u' ') unitWord.remove_prefix(1);
+    const bool elided = !unitWord.empty() && source.elisionLetters.find(unitWord.front()) != std::u16string_view::npos;
+    return elided ? source.millionsJoinElided : source.millionsJoin;
 }
 
 // Zero takes the singular in French, Hindi and Brazilian Portuguese ("zéro euro", "zero real")
@@ -55,47 +50,50 @@ bool zeroIsSingular(LanguageId language) {
     return language == LanguageId::French || language == LanguageId::Hindi || language == LanguageId::PortugueseBr;
 }
 
-// The unit or subunit word for a count, by the language's plural rule. Russian and Serbian choose
-// among three forms by the last two digits; the others take the singular for one (and for zero
-// where zero is singular).
-std::u16string_view countedWord(LanguageId language, std::uint64_t count, std::u16string_view singular,
-                                std::u16string_view few, std::u16string_view plural) {
-    if (language == LanguageId::Serbian) {
-        const int form = countedForm(static_cast<std::int64_t>(count % 100));
-        return form == 0 ? singular : form == 1 ? few : plural;
-    }
+// The unit or subunit word for a count. A country whose words change with the count (Russia,
+// Serbia) chooses among its three forms by the last two digits; the others take the singular for
+// one (and for zero where zero is singular in the language) and the plural otherwise.
+std::u16string_view countedWord(LanguageId language, std::uint64_t count, const std::array<WordCell, 3>& counted,
+                                std::u16string_view singular, std::u16string_view plural) {
+    if (!counted[0].empty()) return counted[countedForm(static_cast<std::int64_t>(count % 100))].view();
     if (count == 1 || (count == 0 && zeroIsSingular(language))) return singular;
     return plural;
 }
 
-}  // namespace
-
-std::u16string_view rubleWord(std::int64_t count) {
-    static constexpr std::u16string_view kForms[3] = {u" рубль", u" рубля\u0301", u" рубле\u0301й"};
-    return kForms[countedForm(count < 0 ? -(count % 100) : count)];
+std::uint64_t magnitude(std::int64_t count) {
+    return count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
 }
 
-std::u16string_view kopeckWord(std::int64_t count) {
-    static constexpr std::u16string_view kForms[3] = {u" копейка", u" копейки", u" копеек"};
-    return kForms[countedForm(count < 0 ? -(count % 100) : count)];
+}  // namespace
+
+std::u16string_view unitWord(const Country& country, std::int64_t count) {
+    return countedWord(country.languageId, magnitude(count), country.unitCounted, country.unitSingular.view(),
+                       country.unitPlural.view());
+}
+
+std::u16string_view subunitWord(const Country& country, std::int64_t count) {
+    return countedWord(country.languageId, magnitude(count), country.subunitCounted, country.subunitSingular.view(),
+                       country.subunitPlural.view());
 }
 
 std::u16string spellChineseFraction(const Session& s, std::u16string_view countText) {
+    const Country& country = s.currentCountry;
     const std::int64_t a = subunitCount(countText);
-    if (a == 0) return u"整";
+    if (a == 0) return std::u16string(country.noSubunits.view());
     const int j = static_cast<int>((a % 100) / 10), f = static_cast<int>(a % 10);
     std::u16string out;
     if (j == 0) {
         appendGroup(s, f, GroupGender::Feminine, out);
-        out += u"分";
+        out += country.subunitSingular.view();
     } else if (f == 0) {
         appendGroup(s, j, GroupGender::Feminine, out);
-        out += u"角整";
+        out += country.tenthSubunit.view();
+        out += country.noSubunits.view();
     } else {
         appendGroup(s, j, GroupGender::Feminine, out);
-        out += u"角";
+        out += country.tenthSubunit.view();
         appendGroup(s, f, GroupGender::Feminine, out);
-        out += u"分";
+        out += country.subunitSingular.view();
     }
     return out;
 }
@@ -106,9 +104,18 @@ std::u16string spellAmount(Session& s, std::u16string_view amount) {
     const bool hasDecimals = cut != std::u16string_view::npos;
     std::u16string integerPart(amount.substr(0, cut));
     std::u16string_view decimals;
-    if (hasDecimals) decimals = amount.substr(cut + 1, country.subunitsPerUnit == 1000 ? 3 : 2);
+    if (hasDecimals) {
+        decimals = amount.substr(cut + 1, country.subunitsPerUnit == 1000 ? 3 : 2);
+        // A character outside the BMP is taken whole, never half of its pair.
+        const std::size_t after = cut + 1 + decimals.size();
+        if (!decimals.empty() && decimals.back() >= 0xD800 && decimals.back() <= 0xDBFF && after < amount.size() &&
+            amount[after] >= 0xDC00 && amount[after] <= 0xDFFF)
+            decimals = amount.substr(cut + 1, decimals.size() + 1);
+    }
 
-    s.currentGender = country.unitGender;
+    // The one effect on the session's choices: the subunit gender is left current, as the window
+    // and the amount lists have always found it after an amount.
+    s.currentGender = country.subunitGender;
     if (!separatorsWellPlaced(s, integerPart)) {
         integerPart += u"\r\n";
         integerPart += kMisplacedSeparatorNote;
@@ -149,18 +156,14 @@ std::u16string spellAmount(Session& s, std::u16string_view amount) {
         line.erase(std::unique(line.begin(), line.end(), [](char16_t a, char16_t b) { return a == u' ' && b == u' '; }),
                    line.end());
     } else {
-        line = spellInteger(s, integerPart);
+        line = spellInteger(s, integerPart, country.unitGender);
     }
     const std::int64_t v = reading.value;
     // The size of the amount: beyond the 64-bit range it counts as the largest.
     std::uint64_t size = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     if (reading.outOfRange) size = std::numeric_limits<std::uint64_t>::max();
-    std::u16string_view unitWord;
-    if (language == LanguageId::Russian)
-        unitWord = rubleWord(static_cast<std::int64_t>(size % 100));
-    else
-        unitWord = countedWord(language, size, country.unitSingular.view(), country.unitPlural.view(),
-                               country.unitPlural.view());
+    std::u16string_view unitWord =
+        countedWord(language, size, country.unitCounted, country.unitSingular.view(), country.unitPlural.view());
     const bool wholeMillions = v != 0 && v % kMillion == 0 && !reading.outOfRange;
     const std::u16string_view joining = wholeMillions ? joiningWord(language, unitWord) : std::u16string_view{};
     join(line, joining);
@@ -169,22 +172,17 @@ std::u16string spellAmount(Session& s, std::u16string_view amount) {
 
     std::u16string countText = count == 0 ? std::u16string(u"0") : std::u16string(decimals);
     join(line, s.currentLanguage.andWord.view());
-    s.currentGender = country.subunitGender;
     if (country.subunitsPerUnit == 100 && countText.size() == 1) countText += u'0';
 
     const std::int64_t c = subunitCount(countText);
-    if (country.languageId == LanguageId::Chinese) {
+    if (!country.tenthSubunit.empty()) {
         // A skipped jiao is said: 伍元零伍分.
-        if (v != 0 && c % 100 / 10 == 0 && c % 10 != 0) line += u"零";
+        if (v != 0 && c % 100 / 10 == 0 && c % 10 != 0) line += s.currentLanguage.skippedPlace.view();
         join(line, spellChineseFraction(s, countText));
     } else {
-        join(line, spellInteger(s, countText));
-        static constexpr std::u16string_view kSerbianParaFew = u" паре";
-        if (language == LanguageId::Russian)
-            join(line, kopeckWord(c));
-        else
-            join(line, countedWord(language, static_cast<std::uint64_t>(c), country.subunitSingular.view(),
-                                   kSerbianParaFew, country.subunitPlural.view()));
+        join(line, spellInteger(s, countText, country.subunitGender));
+        join(line, countedWord(language, static_cast<std::uint64_t>(c), country.subunitCounted,
+                               country.subunitSingular.view(), country.subunitPlural.view()));
     }
     result += line;
     return result;

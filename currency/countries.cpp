@@ -1,145 +1,16 @@
-// The 99 countries of the country list, in its order: each brings the language its amounts are
-// spelled in, its separators, its currency symbol and the words of its unit and subunit. Words are
-// kept exactly as written, leading spaces included.
-// clang-format off
 #include "currency/countries.h"
+
+#include "data/countries.h"
 
 namespace vq {
 
-namespace {
-
-using L = LanguageId;
-constexpr Gender F = Gender::Feminine;
-constexpr Gender M = Gender::Masculine;
-constexpr Gender N = Gender::Neuter;
-
-struct CountryRow {
-    std::u16string_view name;
-    LanguageId language;
-    char16_t thousandSeparator;
-    char16_t decimalSeparator;
-    std::u16string_view symbol;
-    std::u16string_view unitSingular;
-    std::u16string_view unitPlural;
-    Gender unitGender;
-    std::u16string_view subunitSingular;
-    std::u16string_view subunitPlural;
-    Gender subunitGender;
-    std::int32_t subunitsPerUnit;
-};
-
-constexpr CountryRow kCountries[kCountryCount] = {
-    {u"Andorra", L::Catalan, u'.', u',', u"EUR", u" euro", u" euros", M, u" cent", u" cents", M, 100},  // 0
-    {u"Angola", L::PortuguesePt, u'.', u',', u"K$", u" kwanza", u" kwanzas", M, u" lwei", u" lwei", M, 100},  // 1
-    {u"Antigua and Barbuda", L::EnglishGB, u',', u'.', u"EC$", u" E.C. dollar", u" E.C. dollars", M, u" cent", u" cents", M, 100},  // 2
-    {u"Argentina", L::Spanish, u'.', u',', u"$", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 3
-    {u"Australia", L::EnglishGB, u',', u'.', u"$", u" dollar", u" dollars", M, u" cent", u" cents", M, 100},  // 4
-    {u"Austria", L::German, u'.', u',', u"EUR", u" Euro", u" Euro", M, u" Cent", u" Cent", M, 100},  // 5
-    {u"Bahamas", L::EnglishUS, u',', u'.', u"B$", u" Bahamian dollar", u" Bahamian dollars", M, u" cent", u" cents", M, 100},  // 6
-    {u"Barbados", L::EnglishUS, u',', u'.', u"BD$", u" Barbados dollar", u" Barbados dollars", M, u" cent", u" cents", M, 100},  // 7
-    {u"Belgium", L::Dutch, u'.', u',', u"EUR", u" euro", u" euro", M, u" cent", u" cent", M, 100},  // 8
-    {u"Belize", L::EnglishUS, u',', u'.', u"BZ$", u" Belize dollar", u" Belize dollars", M, u" cent", u" cents", M, 100},  // 9
-    {u"Benin", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 10
-    {u"Bolivia", L::Spanish, u'.', u',', u"Bs", u" boliviano", u" bolivianos", M, u" centavo", u" centavos", M, 100},  // 11
-    {u"Brazil", L::PortugueseBr, u'.', u',', u"R$", u" real", u" reais", M, u" centavo", u" centavos", M, 100},  // 12
-    {u"Burkina Faso", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 13
-    {u"Burundi", L::French, u' ', u',', u"FBu", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 14
-    {u"Canada (En)", L::EnglishUS, u',', u'.', u"C$", u" dollar", u" dollars", M, u" cent", u" cents", M, 100},  // 15
-    {u"Canada (Fr)", L::French, u' ', u',', u"C$", u" dollar", u" dollars", M, u" cent", u" cents", M, 100},  // 16
-    {u"Cape Verde", L::PortuguesePt, u'.', u',', u"CV E", u" escudo", u" escudos", M, u" centavo", u" centavos", M, 100},  // 17
-    {u"Central African Republic", L::French, u' ', u',', u"CFAC", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 18
-    {u"Chile", L::Spanish, u'.', u',', u"Ch$", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 19
-    {u"China", L::Chinese, u',', u'.', u"CN¥", u"元", u"元", M, u"分", u"分", M, 100},  // 20
-    {u"Colombia", L::Spanish, u'.', u',', u"Col$", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 21
-    {u"Comoros", L::French, u' ', u',', u"CF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 22
-    {u"Congo", L::French, u' ', u',', u"NZ", u" zaïre", u" zaïres", M, u" centime", u" centimes", M, 100},  // 23
-    {u"Costa Rica", L::Spanish, u'.', u',', u"C/.", u" colón", u" colones", M, u" céntimo", u" céntimos", M, 100},  // 24
-    {u"Cuba", L::Spanish, u'.', u',', u"CUP", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 25
-    {u"Denmark", L::Danish, u'.', u',', u"Dkr", u" krone", u" kroner", M, u" øre", u" øre", M, 100},  // 26
-    {u"Djibouti", L::French, u' ', u',', u"DF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 27
-    {u"Dominica", L::EnglishUS, u',', u'.', u"EC$", u" E.C. dollar", u" E.C. dollars", M, u" cent", u" cents", M, 100},  // 28
-    {u"Dominican Republic", L::Spanish, u'.', u',', u"RD$", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 29
-    {u"Ecuador", L::Spanish, u'.', u',', u"S/.", u" sucre", u" sucres", M, u" centavo", u" centavos", M, 100},  // 30
-    {u"El Salvador", L::Spanish, u'.', u',', u"¢", u" colón", u" colones", M, u" centavo", u" centavos", M, 100},  // 31
-    {u"Equatorial Guinea", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 32
-    {u"Fiji", L::EnglishUS, u',', u'.', u"F$", u" Fiji dollar", u" Fiji dollars", M, u" cent", u" cents", M, 100},  // 33
-    {u"Finland", L::Finnish, u' ', u',', u"EUR", u" euro", u" euroa", M, u" sentti", u" senttiä", M, 100},  // 34
-    {u"France", L::French, u' ', u',', u"EUR", u" euro", u" euros", M, u" centime", u" centimes", M, 100},  // 35
-    {u"Gabon", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 36
-    {u"Germany", L::German, u'.', u',', u"EUR", u" Euro", u" Euro", M, u" Cent", u" Cent", M, 100},  // 37
-    {u"Grenada", L::EnglishUS, u',', u'.', u"EC$", u" E.C. dollar", u" E.C. dollars", M, u" cent", u" cents", M, 100},  // 38
-    {u"Guatemala", L::Spanish, u'.', u',', u"Q", u" quetzal", u" quetzales", M, u" centavo", u" centavos", M, 100},  // 39
-    {u"Guinea", L::French, u' ', u',', u"GF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 40
-    {u"Guinea Bissau", L::PortuguesePt, u'.', u',', u"CFAF", u" franco", u" francos", M, u" cêntimo", u" cêntimos", M, 100},  // 41
-    {u"Guyana", L::EnglishUS, u',', u'.', u"G$", u" Guyana dollar", u" Guyana dollars", M, u" cent", u" cents", M, 100},  // 42
-    {u"Haiti", L::French, u' ', u',', u"G", u" gourde", u" gourdes", F, u" centime", u" centimes", M, 100},  // 43
-    {u"Honduras", L::Spanish, u'.', u',', u"L", u" lempira", u" lempiras", M, u" centavo", u" centavos", M, 100},  // 44
-    {u"Hungary", L::Hungarian, u'.', u',', u"Ft", u" forint", u" forint", M, u" fillér", u" fillér", M, 100},  // 45
-    {u"India", L::Hindi, u',', u'.', u"INR", u" रुपया", u" रुपये", M, u" पैसा", u" पैसे", M, 100},  // 46
-    {u"Ireland", L::EnglishUS, u',', u'.', u"EUR", u" euro", u" euro", M, u" cent", u" cent", M, 100},  // 47
-    {u"Italy", L::Italian, u'.', u',', u"EUR", u" euro", u" euro", M, u" centesimo", u" centesimi", M, 100},  // 48
-    {u"Ivory Coast", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 49
-    {u"Jamaica", L::EnglishUS, u',', u'.', u"J$", u" Jamaican dollar", u" Jamaican dollars", M, u" cent", u" cents", M, 100},  // 50
-    {u"Japan (romaji)", L::JapaneseRomaji, u',', u'.', u"¥", u" yen", u" yen", M, u" sen", u" sen", M, 100},  // 51
-    {u"Japan (kanji)", L::JapaneseKanji, u',', u'.', u"¥", u"圓", u"圓", M, u"銭", u"銭", M, 100},  // 52
-    {u"Kenya", L::EnglishGB, u',', u'.', u"K Sh", u" shilling", u" shillings", M, u" cent", u" cents", M, 100},  // 53
-    {u"Liberia", L::EnglishUS, u',', u'.', u"L$", u" Liberian dollar", u" Liberian dollars", M, u" cent", u" cents", M, 100},  // 54
-    {u"Liechtenstein", L::German, u'\'', u'.', u"SwF", u" Franken", u" Franken", M, u" Rappen", u" Rappen", M, 100},  // 55
-    {u"Luxembourg", L::French, u' ', u',', u"EUR", u" euro", u" euros", M, u" centime", u" centimes", M, 100},  // 56
-    {u"Madagascar", L::French, u' ', u',', u"FMG", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 57
-    {u"Mali", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 58
-    {u"Mexico", L::Spanish, u'.', u',', u"Mex$", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 59
-    {u"Monaco", L::French, u' ', u',', u"F", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 60
-    {u"Mozambique", L::PortuguesePt, u'.', u',', u"Mt", u" metical", u" meticais", M, u" centavo", u" centavos", M, 100},  // 61
-    {u"Namibia", L::EnglishUS, u',', u'.', u"N$", u" Namibian dollar", u" Namibian dollars", M, u" cent", u" cents", M, 100},  // 62
-    {u"Netherlands", L::Dutch, u'.', u',', u"EUR", u" euro", u" euro", M, u" cent", u" cent", M, 100},  // 63
-    {u"New Zealand", L::EnglishUS, u',', u'.', u"$NZ", u" N.Z. dollar", u" N.Z. dollars", M, u" cent", u" cents", M, 100},  // 64
-    {u"Nicaragua", L::Spanish, u'.', u',', u"C$", u" córdoba", u" córdobas", M, u" centavo", u" centavos", M, 100},  // 65
-    {u"Niger", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 66
-    {u"Norway", L::Norwegian, u' ', u',', u"Nkr", u" krone", u" kroner", M, u" øre", u" øre", N, 100},  // 67
-    {u"Panama", L::Spanish, u'.', u',', u"B", u" balboa", u" balboas", M, u" centavo", u" centavos", M, 100},  // 68
-    {u"Paraguay", L::Spanish, u'.', u',', u"G/.", u" guaraní", u" guaraníes", M, u" céntimo", u" céntimos", M, 100},  // 69
-    {u"Peru", L::Spanish, u'.', u',', u"S/", u" sol", u" soles", M, u" céntimo", u" céntimos", M, 100},  // 70
-    {u"Philippines", L::EnglishUS, u',', u'.', u"Ph$", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 71
-    {u"Portugal", L::PortuguesePt, u'.', u',', u"EUR", u" euro", u" euros", M, u" centavo", u" centavos", M, 100},  // 72
-    {u"Puerto Rico", L::Spanish, u',', u'.', u"US $", u" dólar", u" dólares", M, u" centavo", u" centavos", M, 100},  // 73
-    {u"Russia", L::Russian, u' ', u',', u"RUB", u" рубля\u0301", u" рубле\u0301й", M, u" копейка", u" копеек", F, 100},  // 74
-    {u"Rwanda", L::French, u' ', u',', u"RF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 75
-    {u"San Marino", L::Italian, u'.', u',', u"Lit", u" lira", u" lire", F, u" centesimo", u" centesimi", M, 100},  // 76
-    {u"Sao Tome and Principe", L::PortuguesePt, u'.', u',', u"DB", u" dobra", u" dobras", F, u" cêntimo", u" cêntimos", M, 100},  // 77
-    {u"Senegal", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 78
-    {u"Serbia", L::Serbian, u'.', u',', u"RSD", u" динар", u" динара", M, u" пара", u" пара", F, 100},  // 79
-    {u"Singapore", L::EnglishUS, u',', u'.', u"S$", u" S. dollar", u" S. dollars", M, u" cent", u" cents", M, 100},  // 80
-    {u"Solomon Islands", L::EnglishUS, u',', u'.', u"SI$", u" S.I. dollar", u" S.I. dollars", M, u" cent", u" cents", M, 100},  // 81
-    {u"South Africa", L::EnglishGB, u',', u'.', u"R", u" rand", u" rands", M, u" cent", u" cents", M, 100},  // 82
-    {u"Spain", L::Spanish, u'.', u',', u"EUR", u" euro", u" euros", M, u" céntimo", u" céntimos", M, 100},  // 83
-    {u"St. Kitts and Nevis", L::EnglishUS, u',', u'.', u"EC$", u" E.C. dollar", u" E.C. dollars", M, u" cent", u" cents", M, 100},  // 84
-    {u"St. Lucia", L::EnglishUS, u',', u'.', u"EC$", u" E.C. dollar", u" E.C. dollars", M, u" cent", u" cents", M, 100},  // 85
-    {u"St. Vincent and Grenadines", L::EnglishUS, u',', u'.', u"EC$", u" Eastern Caribbean dollar", u" Eastern Caribbean dollars", M, u" cent", u" cents", M, 100},  // 86
-    {u"Sweden", L::Swedish, u'.', u',', u"kr", u" krona", u" kronor", M, u" öre", u" öre", N, 100},  // 87
-    {u"Switzerland", L::French, u'\'', u'.', u"Sw F", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 88
-    {u"Tanzania", L::EnglishUS, u',', u'.', u"T sh", u" shilling", u" shillings", M, u" cent", u" cents", M, 100},  // 89
-    {u"Togo", L::French, u' ', u',', u"CFAF", u" franc", u" francs", M, u" centime", u" centimes", M, 100},  // 90
-    {u"Trinidad and Tobago", L::EnglishUS, u',', u'.', u"TT$", u" TT dollar", u" TT dollars", M, u" cent", u" cents", M, 100},  // 91
-    {u"Tuvalu", L::EnglishUS, u',', u'.', u"$T", u" Tuvalu dollar", u" Tuvalu dollars", M, u" cent", u" cents", M, 100},  // 92
-    {u"Uganda", L::EnglishUS, u',', u'.', u"U Sh", u" Uganda shilling", u" Uganda shillings", M, u" cent", u" cents", M, 100},  // 93
-    {u"United Kingdom", L::EnglishGB, u',', u'.', u"£", u" pound sterling", u" pounds sterling", M, u" new penny", u" new pence", M, 100},  // 94
-    {u"United States", L::EnglishUS, u',', u'.', u"US $", u" dollar", u" dollars", M, u" cent", u" cents", M, 100},  // 95
-    {u"Uruguay", L::Spanish, u'.', u',', u"Uru$", u" peso", u" pesos", M, u" centavo", u" centavos", M, 100},  // 96
-    {u"Venezuela", L::Spanish, u'.', u',', u"Bs", u" bolívar", u" bolívares", M, u" céntimo", u" céntimos", M, 100},  // 97
-    {u"Zimbabwe", L::EnglishUS, u',', u'.', u"Z$", u" Zimbabwe dollar", u" Zimbabwe dollars", M, u" cent", u" cents", M, 100},  // 98
-};
-
-}  // namespace
-// clang-format on
-
 std::u16string_view countryName(int countryIndex) {
-    return isValidCountry(countryIndex) ? kCountries[countryIndex].name : std::u16string_view{};
+    return isValidCountry(countryIndex) ? data::countryRows()[countryIndex].name : std::u16string_view{};
 }
 
 Country buildCountry(int countryIndex) {
     if (!isValidCountry(countryIndex)) countryIndex = kDefaultCountry;
-    const CountryRow& row = kCountries[countryIndex];
+    const data::CountryRow& row = data::countryRows()[countryIndex];
     Country p;
     p.countryIndex = countryIndex;
     p.languageId = row.language;
@@ -153,6 +24,12 @@ Country buildCountry(int countryIndex) {
     p.subunitPlural.assign(row.subunitPlural);
     p.subunitsPerUnit = row.subunitsPerUnit;
     p.subunitGender = row.subunitGender;
+    for (int form = 0; form < 3; ++form) {
+        p.unitCounted[form].assign(row.unitCounted[form]);
+        p.subunitCounted[form].assign(row.subunitCounted[form]);
+    }
+    p.tenthSubunit.assign(row.tenthSubunit);
+    p.noSubunits.assign(row.noSubunits);
     return p;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// The country table: which currency and language each entry of the country list brings.
+// The country records, built from the rows of the country table (data/countries.h).
 
 #include <string_view>
 
+#include "data/countries.h"
 #include "engine/country.h"
 #include "engine/session.h"
 
 namespace vq {
 
-inline constexpr int kCountryCount = 99;
 inline constexpr int kDefaultCountry = 95;  // United States
 
 inline constexpr bool isValidCountry(long long index) { return index >= 0 && index < kCountryCount; }

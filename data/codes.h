@@ -1,7 +1,8 @@
 #pragma once
-// Standard codes beside the program's own names: a BCP 47 tag for each language and the ISO 3166 and
-// ISO 4217 codes of each row of the country table, so that scripts can say "de" or "ES" or "EUR".
-// Plain data; matching a typed code against them is the caller's business.
+// Standard codes beside the program's own names: the BCP 47 tags of a language (a field of its
+// record) and the ISO 3166 and ISO 4217 codes of a row of the country table (a field of the row),
+// so that scripts can say "de" or "ES" or "EUR". Plain data; matching a typed code against them is
+// the caller's business.
 
 #include <span>
 #include <string_view>

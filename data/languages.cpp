@@ -1,30 +1,27 @@
-#include <array>
+// The registry of the languages: the record of each line of data/language_list.h, which lives in
+// its language's file.
+#include <iterator>
 
-#include "data/sources.h"
+#include "data/language_source.h"
 
 namespace vq::data {
 
+#define VQ_DECLARE_SOURCE(name) extern const LanguageSource k##name##Source;
+VQ_LANGUAGES(VQ_DECLARE_SOURCE)
+#undef VQ_DECLARE_SOURCE
+
 namespace {
 
-constexpr std::array<const LanguageSource*, kLanguageCount> kSources = {
-    &kCatalanSource,   &kChineseSource,      &kDanishSource,       &kDutchSource,          &kEnglishGBSource,
-    &kEnglishUSSource, &kEsperantoSource,    &kFinnishSource,      &kFrenchSource,         &kGermanSource,
-    &kHindiSource,     &kHungarianSource,    &kItalianSource,      &kJapaneseRomajiSource, &kJapaneseKanjiSource,
-    &kNorwegianSource, &kPortugueseBrSource, &kPortuguesePtSource, &kRussianSource,        &kSerbianSource,
-    &kSpanishSource,   &kSwedishSource,
-};
+#define VQ_SOURCE_ADDRESS(name) &k##name##Source,
+constexpr const LanguageSource* kSources[] = {VQ_LANGUAGES(VQ_SOURCE_ADDRESS)};
+#undef VQ_SOURCE_ADDRESS
 
-constexpr std::array<std::u16string_view, kLanguageCount> kNames = {
-    u"Catalan",   u"Chinese",           u"Danish",           u"Dutch",     u"English (GB)",    u"English (US)",
-    u"Esperanto", u"Finnish",           u"French",           u"German",    u"Hindi",           u"Hungarian",
-    u"Italian",   u"Japanese (romaji)", u"Japanese (kanji)", u"Norwegian", u"Portuguese (Br)", u"Portuguese (Pt)",
-    u"Russian",   u"Serbian",           u"Spanish",          u"Swedish",
-};
+static_assert(std::size(kSources) == kLanguageCount, "one registry line per language");
 
 }  // namespace
 
 const LanguageSource& languageSource(LanguageId id) { return *kSources[static_cast<int>(id)]; }
 
-std::u16string_view languageName(LanguageId id) { return kNames[static_cast<int>(id)]; }
+std::u16string_view languageName(LanguageId id) { return languageSource(id).name; }
 
 }  // namespace vq::data

@@ -11,13 +11,6 @@ namespace vq::detail {
 
 namespace {
 
-template <typename Char>
-constexpr auto kZero = cellIn<Char>(FixedText<2>(u"零"));
-template <typename Char>
-constexpr auto kHundred = cellIn<Char>(FixedText<2>(u"佰"));
-template <typename Char>
-constexpr auto kTen = cellIn<Char>(FixedText<2>(u"拾"));
-
 // The words of 0-999 in the Feminine column, as they stand; below 100 straight from the group
 // table, which holds them unchanged there (no hundreds word to tidy against).
 template <typename Lang>
@@ -72,7 +65,7 @@ bool sameCharacter(const Char* a, std::size_t aLength, const Char* b, std::size_
 // words so far only), then drops the fillers left at the end. Pairs ending below pairFreeBelow
 // were looked for before and are not there; the mark moves on with the words.
 template <typename Char>
-void cleanUpChinese(BasicWordBuffer<Char>& words, std::size_t& pairFreeBelow) {
+void cleanUpChinese(BasicWordBuffer<Char>& words, std::size_t& pairFreeBelow, std::basic_string_view<Char> zero) {
     const Char* w = words.data();
     const std::size_t first = words.empty() ? 1 : nextCharacter(w, 0, words.size());
     std::size_t i = pairFreeBelow > first ? pairFreeBelow : first;
@@ -88,38 +81,19 @@ void cleanUpChinese(BasicWordBuffer<Char>& words, std::size_t& pairFreeBelow) {
     // Up to the erased pair (or the end) the words hold no pair; the character kept from the
     // pair starts the part still to look at.
     pairFreeBelow = i;
-    const auto zero = kZero<Char>.view();
     while (words.view().ends_with(zero)) words.truncate(words.size() - zero.size());
     if (pairFreeBelow > words.size()) pairFreeBelow = words.size();
 }
 
-template <typename Char>
-constexpr auto kRomajiThreeThousand = cellIn<Char>(WordCell(u" san zen"));
-template <typename Char>
-constexpr auto kRomajiEightThousand = cellIn<Char>(WordCell(u" hassen"));
-
-// Whether the words end with the ASCII text.
-template <typename Char>
-bool endsWithAscii(std::basic_string_view<Char> words, std::string_view ending) {
-    if (words.size() < ending.size()) return false;
-    words.remove_prefix(words.size() - ending.size());
-    for (std::size_t i = 0; i < ending.size(); ++i)
-        if (words[i] != static_cast<Char>(ending[i])) return false;
-    return true;
-}
-
-// Romaji joins 1, 8 and 10 with the 10^12 word into one: " iti" becomes " itchou". Returns whether
-// the words ended so and were changed.
-template <typename Char>
-bool fuseRomajiChou(BasicWordBuffer<Char>& words) {
-    struct Fusion {
-        std::string_view ending, fused;
-    };
-    static constexpr Fusion kFusions[] = {{" iti", " itchou"}, {" hati", " hatchou"}, {" zyuu", " zyutchou"}};
-    for (const Fusion& f : kFusions) {
-        if (!endsWithAscii(words.view(), f.ending)) continue;
-        words.truncate(words.size() - f.ending.size());
-        for (char c : f.fused) words.put(static_cast<Char>(c));
+// Joins a last word with the 10^12 word into one where the record says so: romaji " iti" becomes
+// " itchou". Returns whether the words ended so and were changed.
+template <typename Lang>
+bool fuseWithLargest(const Lang& lang, BasicWordBuffer<CharOf<Lang>>& words) {
+    for (const auto& f : lang.fusedWithLargest) {
+        if (f.ending.empty()) break;
+        if (!words.view().ends_with(f.ending.view())) continue;
+        words.truncate(words.size() - f.ending.view().size());
+        for (const auto c : f.fused.view()) words.put(c);
         return true;
     }
     return false;
@@ -131,7 +105,6 @@ template <typename Lang>
 void writeChineseJapaneseIn(const Lang& lang, std::int64_t value, BasicWordBuffer<CharOf<Lang>>& words) {
     using Char = CharOf<Lang>;
     const bool chinese = lang.languageId == LanguageId::Chinese;
-    const bool romaji = lang.languageId == LanguageId::JapaneseRomaji;
     std::int64_t v = value;
     if (v < 0) {
         words.put(lang.minusWord);
@@ -151,9 +124,8 @@ void writeChineseJapaneseIn(const Lang& lang, std::int64_t value, BasicWordBuffe
         if (g == 0) continue;
         const std::int64_t th = g / 1000, r = g % 1000;
         if (!chinese) {
-            if (romaji && (th == 3 || th == 8)) {
-                // the sound changes
-                words.put(th == 3 ? kRomajiThreeThousand<Char> : kRomajiEightThousand<Char>);
+            if (th != 0 && !lang.fusedThousands[th].empty()) {
+                words.put(lang.fusedThousands[th]);  // the sound changes: " san zen", " hassen"
             } else {
                 if (th >= 2) digits.put(th, words);
                 if (th != 0) words.put(lang.scalePlural[1]);
@@ -162,28 +134,28 @@ void writeChineseJapaneseIn(const Lang& lang, std::int64_t value, BasicWordBuffe
         } else {
             // A zero thousands digit after any nonzero group is a skipped place: 壹億零壹.
             if (th == 0 && earlierNonzero) {
-                words.put(kZero<Char>);
+                words.put(lang.skippedPlace);
             } else if (th != 0) {
                 digits.put(th, words);
                 words.put(lang.scalePlural[1]);
             }
             const std::int64_t h = r / 100, t = (g % 100) / 10, u = g % 10;
             if (h == 0 && th != 0) {
-                words.put(kZero<Char>);
+                words.put(lang.skippedPlace);
             } else if (h != 0) {
                 digits.put(h, words);
-                words.put(kHundred<Char>);
+                words.put(lang.hundredsMark);
             }
             if (t == 0 && (th != 0 || h != 0)) {
-                words.put(kZero<Char>);
+                words.put(lang.skippedPlace);
             } else if (t != 0) {
                 digits.put(t, words);
-                words.put(kTen<Char>);
+                words.put(lang.tensMark);
             }
             if (u != 0) digits.put(u, words);
-            cleanUpChinese(words, pairFreeBelow);
+            cleanUpChinese(words, pairFreeBelow, lang.skippedPlace.view());
         }
-        if (i == 0 && romaji && fuseRomajiChou(words)) {
+        if (i == 0 && fuseWithLargest(lang, words)) {
             // "itchou", "hatchou", "zyutchou" are written in place of the last word and " chou".
         } else if (i < 3) {
             words.put(lang.scalePlural[4 - i]);
@@ -198,7 +170,7 @@ void writeChineseJapaneseIn(const Lang& lang, std::int64_t value, BasicWordBuffe
 }
 
 template void writeChineseJapaneseIn(const Language&, std::int64_t, WordBuffer&);
-template void writeChineseJapaneseIn(const Utf8Idioma&, std::int64_t, Utf8WordBuffer&);
+template void writeChineseJapaneseIn(const Utf8Language&, std::int64_t, Utf8WordBuffer&);
 
 void writeChineseJapanese(const Session& s, std::int64_t value, WordBuffer& words) {
     writeChineseJapaneseIn(s.currentLanguage, value, words);

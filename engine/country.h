@@ -1,7 +1,9 @@
 #pragma once
 // The country record: the currency of one country and the language its amounts are spelled in.
-// The table of the 99 countries and the amount speller live in currency/.
+// The table of the 99 countries lives in data/countries.h; the record builder and the amount
+// speller live in currency/.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/types.h"
@@ -21,6 +23,10 @@ struct Country {
     FixedText<20> subunitPlural;
     std::int32_t subunitsPerUnit = 100;  // 100, or 1000 where three decimals are read
     Gender subunitGender = Gender::Masculine;
+    std::array<WordCell, 3> unitCounted{};     // by countedForm, where the words change with the count
+    std::array<WordCell, 3> subunitCounted{};  // (Russia, Serbia); empty elsewhere
+    FixedText<4> tenthSubunit;                 // China: 角, the subunits said as tenths and hundredths
+    FixedText<4> noSubunits;                   // China: 整
 
     friend bool operator==(const Country&, const Country&) = default;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/language.h"
 #include "engine/speller_parts.h"
-#include "engine/utf8_idioma.h"
+#include "engine/utf8_language.h"
 
 namespace vq::detail {
 
@@ -57,11 +57,11 @@ void convertRows(const Row& rows, Utf8Row& to) {
 
 }  // namespace
 
-const Utf8Idioma& GroupWordsSlot::buildUtf8(const Language& lang) {
+const Utf8Language& GroupWordsSlot::buildUtf8(const Language& lang) {
     const GroupWords& table = get(lang);
     const std::lock_guard lock(mutex_);
-    if (const Utf8Idioma* t = utf8_.load(std::memory_order_relaxed)) return *t;
-    auto r = std::make_unique<Utf8Idioma>();
+    if (const Utf8Language* t = utf8_.load(std::memory_order_relaxed)) return *t;
+    auto r = std::make_unique<Utf8Language>();
     r->languageId = lang.languageId;
     r->thousandMillions = lang.thousandMillions;
     r->zeroWord = toUtf8Cell(lang.zeroWord);
@@ -71,6 +71,20 @@ const Utf8Idioma& GroupWordsSlot::buildUtf8(const Language& lang) {
     convertRows(lang.hundredsJoined, r->hundredsJoined);
     convertRows(lang.scaleSingular, r->scaleSingular);
     for (int k = 0; k < 5; ++k) r->scalePlural[k] = toUtf8Cell(lang.scalePlural[k]);
+    for (int k = 0; k < 5; ++k)
+        for (int form = 0; form < 3; ++form) r->countedScales[k][form] = toUtf8Cell(lang.countedScales[k][form]);
+    r->oneBeforeThousands = toUtf8Cell(lang.oneBeforeThousands);
+    r->lastGroupAnd = toUtf8Cell(lang.lastGroupAnd);
+    for (std::size_t i = 0; i < lang.standApart.size(); ++i) r->standApart[i] = toUtf8Cell(lang.standApart[i]);
+    for (std::size_t i = 0; i < lang.steps.size(); ++i)
+        r->steps[i] = {lang.steps[i].value, toUtf8Cell(lang.steps[i].word)};
+    r->skippedPlace = toUtf8Cell(lang.skippedPlace);
+    r->hundredsMark = toUtf8Cell(lang.hundredsMark);
+    r->tensMark = toUtf8Cell(lang.tensMark);
+    for (int d = 0; d < 10; ++d) r->fusedThousands[d] = toUtf8Cell(lang.fusedThousands[d]);
+    for (std::size_t i = 0; i < lang.fusedWithLargest.size(); ++i)
+        r->fusedWithLargest[i] = {toUtf8Cell(lang.fusedWithLargest[i].ending),
+                                  toUtf8Cell(lang.fusedWithLargest[i].fused)};
 
     // The group table entry by entry from the UTF-16 one, texts alike in several genders shared
     // as there.

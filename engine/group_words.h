@@ -37,9 +37,9 @@ struct BasicGroupWords {
 };
 using GroupWords = BasicGroupWords<char16_t>;
 
-// The record's words in UTF-8 (utf8_idioma.h), made from the record the first time the companion
+// The record's words in UTF-8 (utf8_language.h), made from the record the first time the companion
 // writes UTF-8.
-struct Utf8Idioma;
+struct Utf8Language;
 
 class GroupWordsSlot {
   public:
@@ -52,20 +52,20 @@ class GroupWordsSlot {
         if (const GroupWords* t = table_.load(std::memory_order_acquire)) return *t;
         return build(lang);
     }
-    const Utf8Idioma& utf8(const Language& lang) {
-        if (const Utf8Idioma* t = utf8_.load(std::memory_order_acquire)) return *t;
+    const Utf8Language& utf8(const Language& lang) {
+        if (const Utf8Language* t = utf8_.load(std::memory_order_acquire)) return *t;
         return buildUtf8(lang);
     }
 
   private:
     const GroupWords& build(const Language& lang);
-    const Utf8Idioma& buildUtf8(const Language& lang);
+    const Utf8Language& buildUtf8(const Language& lang);
 
     std::atomic<const GroupWords*> table_{nullptr};
-    std::atomic<const Utf8Idioma*> utf8_{nullptr};
+    std::atomic<const Utf8Language*> utf8_{nullptr};
     std::mutex mutex_;
     std::unique_ptr<GroupWords> owned_;
-    std::unique_ptr<Utf8Idioma> ownedUtf8_;
+    std::unique_ptr<Utf8Language> ownedUtf8_;
 };
 
 }  // namespace detail

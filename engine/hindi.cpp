@@ -1,26 +1,11 @@
-// Hindi counts in the Indian steps: thousand, then every step a hundred times the one below it.
+// Hindi counts in the Indian steps: thousand, then every step a hundred times the one below it;
+// the steps and their words are the language record's.
 
 #include "engine/speller_parts.h"
 
 namespace vq::detail {
 
 namespace {
-
-template <typename Char>
-struct Step {
-    std::int64_t value;
-    decltype(cellIn<Char>(WordCell())) word;
-};
-
-template <typename Char>
-constexpr Step<Char> kSteps[] = {
-    {10'000'000'000'000, cellIn<Char>(WordCell(u" नील"))},  // nīl
-    {100'000'000'000, cellIn<Char>(WordCell(u" खरब"))},     // kharab
-    {1'000'000'000, cellIn<Char>(WordCell(u" अरब"))},       // arab
-    {10'000'000, cellIn<Char>(WordCell(u" करोड़"))},         // crore, ending in ड़ (ड with the nukta)
-    {100'000, cellIn<Char>(WordCell(u" लाख"))},             // lakh
-    {1'000, cellIn<Char>(WordCell(u" हज़ार"))},              // thousand, with the nukta after ज
-};
 
 template <typename Lang>
 void putGroup(const Lang& lang, std::int64_t n, BasicWordBuffer<CharOf<Lang>>& words) {
@@ -39,7 +24,8 @@ void writeHindiIn(const Lang& lang, std::int64_t value, BasicWordBuffer<CharOf<L
         words.put(lang.minusWord);
         v = -v;
     }
-    for (const auto& step : kSteps<CharOf<Lang>>) {
+    for (const auto& step : lang.steps) {
+        if (step.value == 0) break;
         if (v < step.value) continue;
         const std::int64_t n = v / step.value;
         putGroup(lang, n, words);
@@ -55,7 +41,7 @@ void writeHindiIn(const Lang& lang, std::int64_t value, BasicWordBuffer<CharOf<L
 }
 
 template void writeHindiIn(const Language&, std::int64_t, WordBuffer&);
-template void writeHindiIn(const Utf8Idioma&, std::int64_t, Utf8WordBuffer&);
+template void writeHindiIn(const Utf8Language&, std::int64_t, Utf8WordBuffer&);
 
 void writeHindi(const Session& s, std::int64_t value, WordBuffer& words) {
     writeHindiIn(s.currentLanguage, value, words);

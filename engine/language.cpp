@@ -73,6 +73,26 @@ Language expandLanguage(const data::LanguageSource& source) {
 
     for (const auto& row : source.scaleSingular) setRow(r.scaleSingular[row.n], row);
     for (int k = 0; k < 5; ++k) r.scalePlural[k].assign(source.scalePlural[k]);
+
+    for (int k = 0; k < 5; ++k)
+        for (int form = 0; form < 3; ++form) r.countedScales[k][form].assign(source.countedScales[k][form]);
+    r.oneBeforeThousands.assign(source.oneBeforeThousands);
+    r.lastGroupAnd.assign(source.lastGroupAnd);
+    // The lists are cut at the record's room; the data tests check that none is longer.
+    for (std::size_t i = 0; i < source.standApart.size() && i < r.standApart.size(); ++i)
+        r.standApart[i].assign(source.standApart[i]);
+    for (std::size_t i = 0; i < source.steps.size() && i < r.steps.size(); ++i) {
+        r.steps[i].value = source.steps[i].value;
+        r.steps[i].word.assign(source.steps[i].word);
+    }
+    auto mark = [](char16_t c) { return MarkCell(std::u16string_view(&c, c != 0 ? 1 : 0)); };
+    r.skippedPlace = mark(source.skippedPlace);
+    r.hundredsMark = mark(source.hundredsMark);
+    r.tensMark = mark(source.tensMark);
+    for (int d = 0; d < 10; ++d) r.fusedThousands[d].assign(source.fusedThousands[d]);
+    for (std::size_t i = 0; i < source.fusedWithLargest.size() && i < r.fusedWithLargest.size(); ++i)
+        r.fusedWithLargest[i] = {WordCell(source.fusedWithLargest[i].ending),
+                                 WordCell(source.fusedWithLargest[i].fused)};
     r.groupWords.slot = std::make_shared<detail::GroupWordsSlot>();
     return r;
 }

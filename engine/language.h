@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/group_words.h"
 #include "engine/types.h"
@@ -14,6 +15,23 @@ struct LanguageSource;
 }
 
 using GenderRow = std::array<WordCell, kGenderCount>;
+
+// A counting step of its own (Hindi lakh, crore, ...): its value and its word; value 0 is no step.
+struct CountingStep {
+    std::int64_t value = 0;
+    WordCell word;
+    friend bool operator==(const CountingStep&, const CountingStep&) = default;
+};
+
+// A word ending said as one with the next scale word (romaji " iti" + " chou" is " itchou").
+struct WordFusion {
+    WordCell ending;
+    WordCell fused;
+    friend bool operator==(const WordFusion&, const WordFusion&) = default;
+};
+
+// One character written between digits (Chinese 零, 佰, 拾); empty in the other languages.
+using MarkCell = FixedText<3>;
 
 struct Language {
     LanguageId languageId = LanguageId::EnglishUS;
@@ -28,6 +46,18 @@ struct Language {
     std::array<GenderRow, 10> hundredsJoined{};
     std::array<GenderRow, 5> scaleSingular{};
     std::array<WordCell, 5> scalePlural{};
+    // The words a few languages need beyond the tables (data::LanguageSource says which); empty
+    // in the others.
+    std::array<std::array<WordCell, 3>, 5> countedScales{};  // scales 1-4 by countedForm
+    WordCell oneBeforeThousands;                             // Russian " одна́"
+    WordCell lastGroupAnd;                                   // Portuguese " e"
+    std::array<WordCell, 8> standApart{};                    // Italian words not joined
+    std::array<CountingStep, 6> steps{};                     // Hindi, the largest first
+    MarkCell skippedPlace;                                   // Chinese 零
+    MarkCell hundredsMark;                                   // Chinese 佰
+    MarkCell tensMark;                                       // Chinese 拾
+    std::array<WordCell, 10> fusedThousands{};               // romaji " san zen", " hassen"
+    std::array<WordFusion, 3> fusedWithLargest{};            // romaji " itchou", ...
     SharedGroupWords groupWords;  // made by expandLanguage; empty in a record built field by field
 
     friend bool operator==(const Language&, const Language&) = default;

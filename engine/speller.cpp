@@ -128,8 +128,12 @@ std::optional<std::int64_t> plainValue(const Session& s, std::u16string_view tex
 }  // namespace
 
 void appendSpelledInteger(Session& s, std::u16string& text, std::u16string& out) {
+    appendSpelledInteger(s, text, s.currentGender, out);
+}
+
+void appendSpelledInteger(Session& s, std::u16string& text, Gender gender, std::u16string& out) {
     if (const std::optional<std::int64_t> value = plainValue(s, text)) {
-        appendSpelledValue(s, *value, out);
+        appendSpelledValue(s, *value, gender, out);
         return;
     }
     const std::optional<NumberReading> read = cleanAndRead(s, text);
@@ -144,12 +148,14 @@ void appendSpelledInteger(Session& s, std::u16string& text, std::u16string& out)
         out += kOutOfRangeNote;
         return;
     }
-    appendSpelledValue(s, read->value, out);
+    appendSpelledValue(s, read->value, gender, out);
 }
 
-std::u16string spellInteger(Session& s, std::u16string& text) {
+std::u16string spellInteger(Session& s, std::u16string& text) { return spellInteger(s, text, s.currentGender); }
+
+std::u16string spellInteger(Session& s, std::u16string& text, Gender gender) {
     std::u16string out;
-    appendSpelledInteger(s, text, out);
+    appendSpelledInteger(s, text, gender, out);
     return out;
 }
 
@@ -216,14 +222,13 @@ void joinHungarianGroups(BasicWordBuffer<Char>& buffer, bool hyphenated) {
     buffer.truncate(to);
 }
 
-template <typename Char>
-bool isItalianSpacedWord(std::basic_string_view<Char> word) {
-    static constexpr std::string_view kSpaced[] = {"meno",     "milione", "milioni", "miliardo",
-                                                   "miliardi", "bilione", "bilioni"};
-    for (std::string_view spaced : kSpaced)
-        if (std::equal(word.begin(), word.end(), spaced.begin(), spaced.end(),
-                       [](Char a, char b) { return a == static_cast<Char>(b); }))
-            return true;
+// Whether the word is one of the record's words that stand apart from their neighbours.
+template <typename Lang>
+bool standsApart(const Lang& lang, std::basic_string_view<CharOf<Lang>> word) {
+    for (const auto& apart : lang.standApart) {
+        if (apart.empty()) break;
+        if (apart.view() == word) return true;
+    }
     return false;
 }
 
@@ -248,12 +253,13 @@ std::size_t nextSpace(const Char* r, std::size_t i, std::size_t n) {
     return n;
 }
 
-// Italian writes a number as one word; only "meno" and the nouns milione, miliardo and bilione
-// stand apart. A word that then ends in "tre" after other letters takes the accent: ventitré.
-// The words are read from a copy and written back word by word (in UTF-8 the é takes one byte
-// more than the e).
-template <typename Char>
-void joinItalianWords(BasicWordBuffer<Char>& buffer) {
+// Italian writes a number as one word; only the record's standApart words ("meno" and the nouns
+// milione, miliardo and bilione) stand apart. A word that then ends in "tre" after other letters takes the accent:
+// ventitré. The words are read from a copy and written back word by word (in UTF-8 the é takes one byte more than the
+// e).
+template <typename Lang>
+void joinItalianWords(const Lang& lang, BasicWordBuffer<CharOf<Lang>>& buffer) {
+    using Char = CharOf<Lang>;
     const std::size_t n = buffer.size();
     constexpr std::size_t kChunk = 32 / sizeof(Char);
     Char copy[BasicWordBuffer<Char>::kCapacity + kChunk];
@@ -289,7 +295,7 @@ void joinItalianWords(BasicWordBuffer<Char>& buffer) {
         // the last word written, as it stands in its new place
         const std::basic_string_view<Char> previous(w + wordStart, to - wordStart);
         // Spaces between two words go unless one of them stands apart; a trailing space stays.
-        if (nextWord.empty() || isItalianSpacedWord(previous) || isItalianSpacedWord(nextWord)) {
+        if (nextWord.empty() || standsApart(lang, previous) || standsApart(lang, nextWord)) {
             endWord(wordStart);
             w[to++] = Char(' ');
             wordStart = to;
@@ -315,16 +321,15 @@ void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, Ba
         default: break;
     }
 
-    // before a thousand with more after it
-    static constexpr auto kRussianOneFeminine = cellIn<Char>(WordCell(u" одна\u0301"));
-    static constexpr auto kPortugueseAnd = cellIn<Char>(WordCell(u" e"));
     const bool russian = id == LanguageId::Russian;
     const bool serbian = id == LanguageId::Serbian;
     const bool portuguese = id == LanguageId::PortugueseBr || id == LanguageId::PortuguesePt;
+    // Portuguese says "e" before a last group below 100 or of whole hundreds.
+    const bool lastGroupAnd = !lang.lastGroupAnd.empty();
     const bool french = id == LanguageId::French;
     const bool hungarian = id == LanguageId::Hungarian;
     // Russian and Serbian scale words change with the count; the others have one plural.
-    const bool countedScales = russian || serbian;
+    const bool countedScales = !lang.countedScales[1][0].empty();
     // The gender of the count before "thousand": Russian counts thousands in the Feminine; in
     // Catalan, Portuguese and Spanish "mil" agrees with a feminine noun ("doscientas mil").
     Gender thousandsGender = Gender::Masculine;
@@ -349,8 +354,8 @@ void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, Ba
         for (; k >= 0; --k) {
             const int group = static_cast<int>(groups[k]);
             if (group == 0) continue;
-            if (portuguese && (group < 100 || group % 100 == 0) && ((k == 0 && v >= 1'000) || (k == 2 && merge)))
-                words.add(kPortugueseAnd);  // "mil e um", "um milhão e duzentos"
+            if (lastGroupAnd && (group < 100 || group % 100 == 0) && ((k == 0 && v >= 1'000) || (k == 2 && merge)))
+                words.add(lang.lastGroupAnd);  // "mil e um", "um milhão e duzentos"
             if (hungarian && earlierGroup) words.put(Char(kGroupJoint));
             earlierGroup = true;
             // A 10^9 group before a millions group, in a language that says it as thousands.
@@ -380,7 +385,8 @@ void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, Ba
             switch (k) {  // a group of one
                 case 0: words.add(singularScaleCellIn(lang, currentGender, 0)); break;
                 case 1:
-                    if (russian && groups[0] != 0) words.add(kRussianOneFeminine);
+                    // Russian says "одна́" before a thousand with more groups after it.
+                    if (groups[0] != 0 && !lang.oneBeforeThousands.empty()) words.add(lang.oneBeforeThousands);
                     words.add(singularScaleCellIn(lang, currentGender, 1));
                     break;
                 case 2:
@@ -400,11 +406,11 @@ void writeValueIn(const Lang& lang, Gender currentGender, std::int64_t value, Ba
         }
     }
     if (hungarian) joinHungarianGroups(buffer, value > 2'000 || value < -2'000);
-    if (id == LanguageId::Italian) joinItalianWords(buffer);
+    if (id == LanguageId::Italian) joinItalianWords(lang, buffer);
 }
 
 template void writeValueIn(const Language&, Gender, std::int64_t, WordBuffer&);
-template void writeValueIn(const Utf8Idioma&, Gender, std::int64_t, Utf8WordBuffer&);
+template void writeValueIn(const Utf8Language&, Gender, std::int64_t, Utf8WordBuffer&);
 
 void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
     writeValueIn(s.currentLanguage, s.currentGender, value, buffer);
@@ -413,6 +419,10 @@ void writeValue(const Session& s, std::int64_t value, WordBuffer& buffer) {
 }  // namespace detail
 
 void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& out) {
+    appendSpelledValue(s, value, s.currentGender, out);
+}
+
+void appendSpelledValue(const Session& s, std::int64_t value, Gender gender, std::u16string& out) {
     if (value > kLargestSpelled || value < -kLargestSpelled) {
         out += kOutOfRangeNote;
         return;
@@ -422,7 +432,7 @@ void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& ou
         return;
     }
     detail::WordBuffer words;
-    detail::writeValue(s, value, words);
+    detail::writeValueIn(s.currentLanguage, gender, value, words);
     out += words.view();
 }
 
@@ -434,7 +444,7 @@ char* writeSpelledValueUtf8(const Session& s, std::int64_t value, char* to) {
         appendSpelledValue(s, value, words);
         return detail::encodeUtf8(words, to);
     }
-    const detail::Utf8Idioma& utf8 = lang.groupWords.slot->utf8(lang);
+    const detail::Utf8Language& utf8 = lang.groupWords.slot->utf8(lang);
     if (value == 0) {
         std::memcpy(to, utf8.zeroWord.units.data(), utf8.zeroWord.length);
         return to + utf8.zeroWord.length;

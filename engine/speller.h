@@ -23,18 +23,22 @@ inline constexpr std::u16string_view kCheckThousandSeparatorNote = u"*** Check y
 // thousand separator, and wraps an unreadable rest in double quotes. Returns the text.
 std::u16string& cleanNumberText(Session& s, std::u16string& text);
 
-// The words for a number text, or a note in place of them. The text is cleaned in place.
+// The words for a number text, or a note in place of them. The text is cleaned in place. The
+// gender is the session's currentGender unless one is given.
 std::u16string spellInteger(Session& s, std::u16string& text);
+std::u16string spellInteger(Session& s, std::u16string& text, Gender gender);
 
 // Appends what spellInteger gives to out, without a text of its own: the form for lists, which
 // build their whole output in one place.
 void appendSpelledInteger(Session& s, std::u16string& text, std::u16string& out);
+void appendSpelledInteger(Session& s, std::u16string& text, Gender gender, std::u16string& out);
 
 // The words for a value (steps after the reading): "(out of range)" beyond ±999,999,999,999,999.
 std::u16string spellValue(const Session& s, std::int64_t value);
 
 // Appends the words for a value to out; same result as spellValue.
 void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& out);
+void appendSpelledValue(const Session& s, std::int64_t value, Gender gender, std::u16string& out);
 
 // The words for a value as appendSpelledValue gives them, in UTF-8, written at `to`, which has
 // kSpelledValueUtf8Room bytes; returns the end. They are made from UTF-8 copies of the language's

@@ -3,7 +3,7 @@
 // writers that gather a number's words in a WordBuffer.
 //
 // The writers are templates over the language's record: the record itself (UTF-16 words) or its
-// UTF-8 twin (utf8_idioma.h), which has the same fields. Both go through the same code, so the
+// UTF-8 twin (utf8_language.h), which has the same fields. Both go through the same code, so the
 // UTF-8 words are the UTF-16 words converted, rule for rule.
 
 #include <cstdint>
@@ -12,13 +12,13 @@
 
 #include "engine/language.h"
 #include "engine/speller.h"
-#include "engine/utf8_idioma.h"
+#include "engine/utf8_language.h"
 #include "engine/word_buffer.h"
 
 namespace vq::detail {
 
 template <typename Lang>
-using CharOf = std::conditional_t<std::is_same_v<Lang, Utf8Idioma>, char, char16_t>;
+using CharOf = std::conditional_t<std::is_same_v<Lang, Utf8Language>, char, char16_t>;
 template <typename Lang>
 using CellOf = std::remove_cvref_t<decltype(std::declval<const Lang&>().scalePlural[0])>;
 
@@ -70,31 +70,10 @@ const CellOf<Lang>& singularScaleCellIn(const Lang& lang, Gender current, int k)
 
 template <typename Lang>
 const CellOf<Lang>& pluralScaleCellIn(const Lang& lang, int k, std::int32_t count) {
-    using Char = CharOf<Lang>;
-    if (lang.languageId == LanguageId::Russian || lang.languageId == LanguageId::Serbian) {
-        static constexpr CellOf<Lang> kRussian[4][3] = {
-            {cellIn<Char>(WordCell(u" ты\u0301сяча")), cellIn<Char>(WordCell(u" ты\u0301сячи")),
-             cellIn<Char>(WordCell(u" ты\u0301сяч"))},
-            {cellIn<Char>(WordCell(u" миллио\u0301н")), cellIn<Char>(WordCell(u" миллио\u0301на")),
-             cellIn<Char>(WordCell(u" миллио\u0301нов"))},
-            {cellIn<Char>(WordCell(u" миллиа\u0301рд")), cellIn<Char>(WordCell(u" миллиа\u0301рда")),
-             cellIn<Char>(WordCell(u" миллиа\u0301рдов"))},
-            {cellIn<Char>(WordCell(u" триллио\u0301н")), cellIn<Char>(WordCell(u" триллио\u0301на")),
-             cellIn<Char>(WordCell(u" триллио\u0301нов"))},
-        };
-        static constexpr CellOf<Lang> kSerbian[4][3] = {
-            {cellIn<Char>(WordCell(u" хиљада")), cellIn<Char>(WordCell(u" хиљаде")),
-             cellIn<Char>(WordCell(u" хиљада"))},
-            {cellIn<Char>(WordCell(u" милион")), cellIn<Char>(WordCell(u" милиона")),
-             cellIn<Char>(WordCell(u" милиона"))},
-            {cellIn<Char>(WordCell(u" милијарда")), cellIn<Char>(WordCell(u" милијарде")),
-             cellIn<Char>(WordCell(u" милијарди"))},
-            {cellIn<Char>(WordCell(u" билион")), cellIn<Char>(WordCell(u" билиона")),
-             cellIn<Char>(WordCell(u" билиона"))},
-        };
+    // Russian and Serbian scale words change with the count; the others have one plural.
+    if (!lang.countedScales[1][0].empty()) {
         if (k < 1 || k > 4) return kNoWordCell<CellOf<Lang>>;
-        const auto& forms = lang.languageId == LanguageId::Russian ? kRussian : kSerbian;
-        return forms[k - 1][countedForm(count)];
+        return lang.countedScales[k][countedForm(count)];
     }
     if (k < 0 || k > 4) return kNoWordCell<CellOf<Lang>>;
     return lang.scalePlural[k];
@@ -104,7 +83,7 @@ const CellOf<Lang>& pluralScaleCellIn(const Lang& lang, int k, std::int32_t coun
 inline const GroupWords* groupTableOf(const Language& lang) {
     return lang.groupWords.slot ? &lang.groupWords.slot->get(lang) : nullptr;
 }
-inline const BasicGroupWords<char>* groupTableOf(const Utf8Idioma& lang) { return &lang.groupTable; }
+inline const BasicGroupWords<char>* groupTableOf(const Utf8Language& lang) { return &lang.groupTable; }
 
 GroupCells groupCells(const Language& lang, int n, Gender g);
 GroupCells groupCells(const Session& s, int n, GroupGender gender);

@@ -7,35 +7,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/language_list.h"
+
 namespace vq {
 
-// The language number; also the index of the language list. The order is fixed: it is what the
-// settings file stores.
-enum class LanguageId : std::int32_t {
-    Catalan,
-    Chinese,
-    Danish,
-    Dutch,
-    EnglishGB,
-    EnglishUS,
-    Esperanto,
-    Finnish,
-    French,
-    German,
-    Hindi,
-    Hungarian,
-    Italian,
-    JapaneseRomaji,
-    JapaneseKanji,
-    Norwegian,
-    PortugueseBr,
-    PortuguesePt,
-    Russian,
-    Serbian,
-    Spanish,
-    Swedish,
-};
-inline constexpr int kLanguageCount = 22;
+// The language number; also the index of the language list. The numbers are the lines of the
+// registry, data/language_list.h, in their order: what the settings file stores.
+#define VQ_LANGUAGE_ENUMERATOR(name) name,
+enum class LanguageId : std::int32_t { VQ_LANGUAGES(VQ_LANGUAGE_ENUMERATOR) };
+#undef VQ_LANGUAGE_ENUMERATOR
+#define VQ_LANGUAGE_ONE(name) +1
+inline constexpr int kLanguageCount = 0 VQ_LANGUAGES(VQ_LANGUAGE_ONE);
+#undef VQ_LANGUAGE_ONE
 
 // Also the index of the gender list.
 enum class Gender : std::int32_t { Feminine, Masculine, Neuter };

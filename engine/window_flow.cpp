@@ -130,7 +130,7 @@ WindowUpdate prepareGenerate(Session& s, LanguageId listedLanguage, Gender liste
 }
 
 WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std::optional<std::u16string_view> text,
-                                    const WindowTexts& texts, const ListProgress& progress) {
+                                    const WindowTexts& texts, const ListProgress& progress, const ListPieces& pieces) {
     WindowUpdate update;
     update.input = std::u16string();
     if (!text) {
@@ -139,10 +139,10 @@ WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std:
         ListTranslation result;
         if (tab == Tab::Currency) {
             applyCountry(s, listedCountry);
-            result = translateCurrencyList(s, *text, progress);
+            result = translateCurrencyList(s, *text, progress, pieces);
             separatorsFromFields(s, texts.thousandField, texts.decimalField);
         } else {
-            result = translateIntegerList(s, *text, progress);
+            result = translateIntegerList(s, *text, progress, pieces);
         }
         if (result.stopped) {
             update.input.reset();
@@ -150,7 +150,10 @@ WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std:
             update.status = std::u16string();
             return update;
         }
-        update.output = result.found ? std::move(result.text) : std::u16string(kClipboardWithoutNumbersNote);
+        if (!result.found)
+            update.output = std::u16string(kClipboardWithoutNumbersNote);
+        else if (!pieces)
+            update.output = std::move(result.text);
     }
     s.statusText.clear();
     update.status = std::u16string();

@@ -77,9 +77,12 @@ WindowUpdate prepareGenerate(Session& s, LanguageId listedLanguage, Gender liste
 // Numbers from the clipboard: every number (Integers tab) or amount of the listed country
 // (Currency tab) in the clipboard's text, or a note that it holds no text (nullopt) or no number.
 // The input field is emptied; the status line ends empty. When progress stops a long text, the
-// input and output stay as they are (the update holds only the empty status).
+// input and output stay as they are (the update holds only the empty status). With pieces, a list
+// of numbers goes to them as it is made (see ListPieces) and update.output stays absent; a note
+// still comes in update.output.
 WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std::optional<std::u16string_view> text,
-                                    const WindowTexts& texts, const ListProgress& progress = {});
+                                    const WindowTexts& texts, const ListProgress& progress = {},
+                                    const ListPieces& pieces = {});
 
 // The separators in force become the first characters of the two fields; an empty field leaves
 // its separator as it is.

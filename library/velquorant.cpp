@@ -18,6 +18,9 @@
 #include "engine/engine.h"
 #include "engine/separator_fit.h"
 #include "engine/speller.h"
+#include "reader/amount_reader.h"
+#include "reader/word_check.h"
+#include "reader/word_reader.h"
 #include "velquorant/version.h"
 
 namespace velquorant {
@@ -182,6 +185,54 @@ std::string applySeparators(vq::Session& s, Separators input) {
     return {};
 }
 
+// Words to read: the caller's UTF-8 as UTF-16, with each unit's byte offset, and the part between
+// the blanks and line breaks at either end.
+struct WordsToRead {
+    MappedText text;
+    std::u16string_view body;
+    std::size_t lead = 0;  // units before the body
+};
+
+WordsToRead wordsToRead(std::string_view words) {
+    WordsToRead w{mapUtf8(words), {}, 0};
+    w.body = trimmed(w.text.units);
+    w.lead = static_cast<std::size_t>(w.body.data() - w.text.units.data());
+    return w;
+}
+
+// A word for a note: a very long one cut to its first 40 characters, never inside a pair.
+void appendQuoted(std::u16string& note, std::u16string_view word) {
+    constexpr std::size_t kMost = 40;
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < word.size() && n < kMost; ++n)
+        end += word[end] >= 0xD800 && word[end] <= 0xDBFF && end + 1 < word.size() ? 2 : 1;
+    note += word.substr(0, end);
+    if (end < word.size()) note += u"\u2026";
+}
+
+// Where and why reading stopped, the offset given in the body of the words; the note as the
+// companion writes it: cannot read: "zwei" at character 5.
+Reading notRead(const WordsToRead& w, std::size_t bodyOffset, std::u16string_view word) {
+    Reading r;
+    const std::size_t at = w.lead + bodyOffset;
+    r.offset = w.text.offsets[at < w.text.units.size() ? at : w.text.units.size()];
+    r.word = toUtf8(word);
+    std::u16string note = u"cannot read: ";
+    if (w.body.empty()) {
+        note += u"no words";
+    } else if (word.empty()) {
+        note += u"the words end too soon, at character ";
+        for (char c : std::to_string(vq::characterNumberAt(w.text.units, at))) note += static_cast<char16_t>(c);
+    } else {
+        note += u'"';
+        appendQuoted(note, word);
+        note += u"\" at character ";
+        for (char c : std::to_string(vq::characterNumberAt(w.text.units, at))) note += static_cast<char16_t>(c);
+    }
+    r.note = toUtf8(note);
+    return r;
+}
+
 }  // namespace
 
 std::string_view version() noexcept { return VELQUORANT_VERSION; }
@@ -303,6 +354,24 @@ Words IntegerSpeller::spell(std::int64_t value) const {
     return w;
 }
 
+Reading IntegerSpeller::read(std::string_view words) const {
+    if (!ok()) {
+        Reading r;
+        r.note = state_->note;
+        return r;
+    }
+    const vq::Session& s = state_->session;
+    const WordsToRead w = wordsToRead(words);
+    if (w.body.empty()) return notRead(w, 0, {});
+    const vq::WordReading read = vq::readWords(w.body, s.currentLanguage.languageId, s.currentGender);
+    if (!read.ok) return notRead(w, read.errorOffset, read.errorWord);
+    Reading r;
+    r.value = read.value;
+    r.negative = read.value < 0;
+    r.number = toUtf8(vq::integerAsWritten(s.currentLanguage, read.value));
+    return r;
+}
+
 std::vector<Words> IntegerSpeller::spell(std::span<const std::int64_t> values) const {
     std::vector<Words> r;
     r.reserve(values.size());
@@ -414,6 +483,25 @@ Words AmountSpeller::spell(std::string_view typed) const {
     return splitEntry(entry, s.statusText);
 }
 
+Reading AmountSpeller::read(std::string_view words) const {
+    if (!ok()) {
+        Reading r;
+        r.note = state_->note;
+        return r;
+    }
+    const vq::Session& s = state_->session;
+    const WordsToRead w = wordsToRead(words);
+    if (w.body.empty()) return notRead(w, 0, {});
+    const vq::AmountReading read = vq::readAmountWords(w.body, s.currentCountry.countryIndex);
+    if (!read.ok) return notRead(w, read.errorOffset, read.errorWord);
+    Reading r;
+    r.value = read.negative ? -read.units : read.units;
+    r.subunits = read.subunits;
+    r.negative = read.negative;
+    r.number = toUtf8(vq::amountAsWritten(s.currentCountry, read));
+    return r;
+}
+
 Findings AmountSpeller::find(std::string_view text) const {
     Findings f;
     if (!ok()) {
@@ -460,5 +548,13 @@ Words amount(std::string_view amountText, std::string_view country, std::string_
 Findings find(std::string_view text, std::string_view language) { return IntegerSpeller(language).find(text); }
 
 Findings findAmounts(std::string_view text, std::string_view country) { return AmountSpeller(country).find(text); }
+
+Reading read(std::string_view words, std::string_view language, Gender gender) {
+    return IntegerSpeller(language, gender).read(words);
+}
+
+Reading readAmount(std::string_view words, std::string_view country, std::string_view language) {
+    return AmountSpeller(country, language).read(words);
+}
 
 }  // namespace velquorant

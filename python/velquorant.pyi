@@ -1,5 +1,6 @@
 """Integers and money amounts written out in words, exactly, in 22 languages and the currencies of 99 countries."""
 
+from decimal import Decimal
 from typing import Iterable
 
 __version__: str
@@ -9,6 +10,13 @@ class Error(ValueError):
 
 class NumberWarning(UserWarning):
     """The words were written, but the input read as something else (a fraction, an exponent)."""
+
+class ReadError(Error):
+    """Words that name no number: str(e) is the note, offset the str index where reading stopped (the end of the
+    words when they end too soon) and word the word there (empty at the end)."""
+
+    offset: int
+    word: str
 
 class Language:
     """A language of the list: its number, BCP 47 tag and name."""
@@ -69,6 +77,8 @@ class IntegerSpeller:
         """The words of every int, in order, as a list."""
     def find(self, text: str) -> list[Found]:
         """Every number of the text, translated."""
+    def read(self, words: str) -> int:
+        """The int that words in the language and gender name; raises ReadError where they stop making sense."""
 
 class AmountSpeller:
     """Money amounts of one country; made once, used from any number of threads."""
@@ -85,6 +95,9 @@ class AmountSpeller:
         """The words of an amount written with the country's separators."""
     def find(self, text: str) -> list[Found]:
         """Every amount of the text, translated."""
+    def read(self, words: str) -> Decimal:
+        """The amount that words of the country's amounts name, with the currency's decimals; raises ReadError where
+        they stop making sense."""
 
 def spell(
     number: int | str,
@@ -109,6 +122,11 @@ def amount(
 
 def find(text: str, language: str | int = "en-US", country: str | int | None = None) -> list[Found]:
     """Every number of a text, translated (amounts of the country when one is given)."""
+
+def read(
+    words: str, language: str | int = "en-US", gender: str | int = "neuter", country: str | int | None = None
+) -> int | Decimal:
+    """The number that words name: an int in the language and gender, or with a country the amount as a Decimal."""
 
 def languages() -> list[Language]:
     """The 22 languages, in the order of their numbers."""

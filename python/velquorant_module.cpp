@@ -17,8 +17,9 @@ using namespace pybind11::literals;
 
 namespace {
 
-PyObject* errorType = nullptr;    // velquorant.Error
-PyObject* warningType = nullptr;  // velquorant.NumberWarning
+PyObject* errorType = nullptr;      // velquorant.Error
+PyObject* warningType = nullptr;    // velquorant.NumberWarning
+PyObject* readErrorType = nullptr;  // velquorant.ReadError
 
 [[noreturn]] void raise(const std::string& note) {
     PyErr_SetObject(errorType, py::str(note).ptr());
@@ -140,6 +141,72 @@ std::string spellOne(const velquorant::IntegerSpeller& s, const py::handle& numb
     return wordsOrRaise(s.spell(static_cast<std::int64_t>(x)));
 }
 
+// A str as UTF-8. Lone surrogates, which a str may hold and UTF-8 may not, pass through as the
+// three bytes each that the library reads as one character it cannot read, so that the reading
+// stops there instead of the call failing before it starts.
+std::string utf8Of(const py::str& text) {
+    PyObject* bytes = PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogatepass");
+    if (bytes == nullptr) throw py::error_already_set();
+    std::string r(PyBytes_AS_STRING(bytes), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes)));
+    Py_DECREF(bytes);
+    return r;
+}
+
+// The str index of a byte offset into the UTF-8 of a str (surrogates passed through as above).
+std::size_t indexOf(const std::string& utf8, std::size_t offset) {
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < offset && i < utf8.size(); ++i)
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++index;
+    return index;
+}
+
+// Words that were not read raise ReadError: the note, and where reading stopped as a str index
+// with the word there as the str holds it.
+[[noreturn]] void raiseNotRead(const py::str& text, const std::string& utf8, const velquorant::Reading& r) {
+    const std::size_t start = indexOf(utf8, r.offset);
+    const std::size_t length = indexOf(r.word, r.word.size());
+    py::object error = py::reinterpret_borrow<py::object>(readErrorType)(r.note);
+    error.attr("offset") = start;
+    error.attr("word") = text[py::slice(static_cast<py::ssize_t>(start), static_cast<py::ssize_t>(start + length), 1)];
+    PyErr_SetObject(readErrorType, error.ptr());
+    throw py::error_already_set();
+}
+
+template <class Speller>
+velquorant::Reading readWith(const Speller& s, const py::str& words, std::string& utf8) {
+    utf8 = utf8Of(words);
+    velquorant::Reading r;
+    {
+        // The first words of a language may take a moment while the reader learns its words.
+        py::gil_scoped_release unlocked;
+        r = s.read(utf8);
+    }
+    // The Python spellers are refused when made, so every note here is about the words.
+    if (!r.ok()) raiseNotRead(words, utf8, r);
+    return r;
+}
+
+py::int_ readInteger(const velquorant::IntegerSpeller& s, const py::str& words) {
+    std::string utf8;
+    return py::int_(readWith(s, words, utf8).value);
+}
+
+// An amount as a decimal.Decimal with all the decimals of the currency: Decimal('-0.50').
+py::object readAmount(const velquorant::AmountSpeller& s, const py::str& words) {
+    std::string utf8;
+    const velquorant::Reading r = readWith(s, words, utf8);
+    // The number as the country writes it ends with the subunits, as many digits as the currency has.
+    std::size_t width = 0;
+    while (width < r.number.size() && r.number[r.number.size() - 1 - width] >= '0' &&
+           r.number[r.number.size() - 1 - width] <= '9')
+        ++width;
+    std::string sub = std::to_string(r.subunits);
+    if (sub.size() < width) sub.insert(0, width - sub.size(), '0');
+    const std::int64_t units = r.value < 0 ? -r.value : r.value;
+    const std::string plain = (r.negative ? "-" : "") + std::to_string(units) + "." + sub;
+    return py::module_::import("decimal").attr("Decimal")(plain);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(velquorant, m) {
@@ -156,6 +223,11 @@ PYBIND11_MODULE(velquorant, m) {
     static py::exception<void> warning(m, "NumberWarning", PyExc_UserWarning);
     warningType = warning.ptr();
     warning.doc() = "The words were written, but the input read as something else (a fraction, an exponent).";
+    static py::exception<void> readError(m, "ReadError", errorType);
+    readErrorType = readError.ptr();
+    readError.doc() =
+        "Words that name no number: str(e) is the note, e.offset the str index where reading stopped (the end of the "
+        "words when they end too soon) and e.word the word there (empty at the end).";
 
     py::class_<velquorant::Language>(m, "Language", "A language of the list: its number, BCP 47 tag and name.")
         .def_readonly("id", &velquorant::Language::id)
@@ -201,7 +273,9 @@ PYBIND11_MODULE(velquorant, m) {
         .def(
             "find",
             [](const velquorant::IntegerSpeller& s, const std::string& text) { return foundIn(text, s.find(text)); },
-            "text"_a, "Every number of the text, translated.");
+            "text"_a, "Every number of the text, translated.")
+        .def("read", &readInteger, "words"_a,
+             "The int that words in the language and gender name; raises ReadError where they stop making sense.");
     py::class_<velquorant::AmountSpeller>(m, "AmountSpeller",
                                           "Money amounts of one country; made once, used from any number of threads.")
         .def(py::init(&makeAmountSpeller), "country"_a, "language"_a = py::none(), "thousand"_a = py::none(),
@@ -214,7 +288,10 @@ PYBIND11_MODULE(velquorant, m) {
         .def(
             "find",
             [](const velquorant::AmountSpeller& s, const std::string& text) { return foundIn(text, s.find(text)); },
-            "text"_a, "Every amount of the text, translated.");
+            "text"_a, "Every amount of the text, translated.")
+        .def("read", &readAmount, "words"_a,
+             "The amount that words of the country's amounts name, as a decimal.Decimal with the currency's "
+             "decimals; raises ReadError where they stop making sense.");
 
     // The module's functions keep the spellers they make.
     py::object cache = py::module_::import("functools").attr("lru_cache")(256);
@@ -273,6 +350,23 @@ PYBIND11_MODULE(velquorant, m) {
         },
         "text"_a, "language"_a = "en-US", "country"_a = py::none(),
         "Every number of a text, translated (amounts of the country when one is given), as a list of Found.");
+    m.def(
+        "read",
+        [integerSpeller, amountSpeller](const py::str& words, const py::object& language, const py::object& gender,
+                                        const py::object& country) -> py::object {
+            if (!country.is_none()) {
+                const auto& s =
+                    amountSpeller(country, py::none(), py::none(), py::none()).cast<const velquorant::AmountSpeller&>();
+                return readAmount(s, words);
+            }
+            const auto& s =
+                integerSpeller(language, gender, py::none(), py::none()).cast<const velquorant::IntegerSpeller&>();
+            return readInteger(s, words);
+        },
+        "words"_a, "language"_a = "en-US", "gender"_a = "neuter", "country"_a = py::none(),
+        "The number that words name: an int in the language and gender, or with a country the amount as a "
+        "decimal.Decimal.\n\nLetter case, runs of blanks, a hyphen for a space and the stress mark U+0301 do not "
+        "matter; words that name no number raise ReadError with where they stop making sense.");
     m.def("languages", &velquorant::languages, "The 22 languages, in the order of their numbers.");
     m.def("countries", &velquorant::countries, "The 99 countries, in the order of their numbers.");
 }

@@ -39,6 +39,21 @@ const Session& countrySession(int countryIndex) {
     return *sessions[i];
 }
 
+// A copy of the country's session for this thread to spell with (the amount speller sets its
+// gender and status line, which it sets again on every call): one copy per change of country,
+// rather than one of the whole session, word tables and all, per amount.
+Session& workSession(int countryIndex) {
+    thread_local std::unique_ptr<Session> work;
+    thread_local int held = -1;
+    const int i = isValidCountry(countryIndex) ? countryIndex : kDefaultCountry;
+    if (work == nullptr) work = std::make_unique<Session>();
+    if (held != i) {
+        *work = countrySession(i);
+        held = i;
+    }
+    return *work;
+}
+
 // The amount as the amount speller reads it: sign, digits, "." and the subunit digits.
 std::u16string amountText(const Country& country, bool negative, std::int64_t units, std::int32_t subunits) {
     std::u16string text;
@@ -65,11 +80,22 @@ std::u16string wordsLine(Session& s, bool negative, std::int64_t units, std::int
 // that subunits not written as a count (the Chinese jiao and fen) are found with one lookup
 // rather than by spelling every count, and the subunit words of an amount are found with no more
 // spelled than the words for no subunit.
+//
+// And for the quick guess: the words the amount speller writes past the number's words (the unit,
+// joining and subunit words), as written, each with its subunit count, learnt for counts of units
+// that take every form of the unit word; and the words that make an amount negative.
 struct SubunitTails {
     std::unordered_multimap<std::u16string, std::int32_t> count;
     std::vector<std::u16string> none;
     std::vector<std::u16string> one;
+    std::unordered_map<std::u16string, std::int32_t> written;
+    std::u16string minus;
 };
+
+// Counts of units that between them take the unit word in each form and after each kind of step
+// ("one dollar", "два рубля", "пять рублей", "un millón de euros").
+constexpr std::int64_t kUnitForms[] = {0,  1,   2,   3,    4,         5,         11,        21,           22,
+                                       25, 100, 101, 1000, 1'000'000, 2'000'000, 5'000'000, 1'000'000'000};
 
 // Where the subunit words start: past what the words for no subunit and for one share.
 std::size_t subunitStart(Session& s, bool hyphen, bool negative, std::int64_t units, std::u16string_view none) {
@@ -78,13 +104,25 @@ std::size_t subunitStart(Session& s, bool hyphen, bool negative, std::int64_t un
     return commonLength(none, one);
 }
 
-const SubunitTails& subunitTails(int countryIndex, bool hyphen) {
+const SubunitTails& subunitTails(int countryIndex, const Vocabulary& voc) {
     static std::once_flag once[kCountryCount];
     static std::unique_ptr<SubunitTails> learnt[kCountryCount];
     const int i = isValidCountry(countryIndex) ? countryIndex : kDefaultCountry;
-    std::call_once(once[i], [i, hyphen] {
+    std::call_once(once[i], [i, &voc] {
+        const bool hyphen = voc.hyphenIsBlank;
         Session s = countrySession(i);
         auto tails = std::make_unique<SubunitTails>();
+        const std::u16string negative = wordsLine(s, true, 1, 0), positive = wordsLine(s, false, 1, 0);
+        if (negative.size() > positive.size() && negative.ends_with(positive))
+            tails->minus = negative.substr(0, negative.size() - positive.size());
+        for (const std::int64_t units : kUnitForms)
+            for (std::int32_t c = 0; c < s.currentCountry.subunitsPerUnit; ++c) {
+                const std::u16string line = wordsLine(s, false, units, c);
+                std::int64_t guessed = 0;
+                std::size_t rest = 0;
+                if (voc.guess.guessLeading(line, guessed, rest) && guessed == units)
+                    tails->written.emplace(line.substr(rest), c);
+            }
         for (const std::int64_t units : {1, 0}) {
             std::u16string none, letters;
             appendKeyLetters(wordsLine(s, false, units, 0), hyphen, none);
@@ -129,20 +167,53 @@ std::vector<Offer> offersOf(const Vocabulary& voc, std::u16string_view letters, 
 }  // namespace
 
 std::u16string amountWords(int countryIndex, bool negative, std::int64_t units, std::int32_t subunits) {
-    Session s = countrySession(countryIndex);
-    return wordsLine(s, negative, units, subunits);
+    return wordsLine(workSession(countryIndex), negative, units, subunits);
 }
 
 AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
-    Session s = countrySession(countryIndex);
+    Session& s = workSession(countryIndex);
     const Vocabulary& voc = vocabulary(s.currentLanguage.languageId);
     const bool hyphen = voc.hyphenIsBlank;
     const std::int32_t perUnit = s.currentCountry.subunitsPerUnit;
+    const SubunitTails& tails = subunitTails(countryIndex, voc);
+    AmountReading reading;
+    // Words as the amount speller writes them: the number's words guessed as for readWords, the
+    // words past them looked up among those learnt, and the amount spelled once and compared unit
+    // for unit. Any other text (or a wrong guess) goes on to the search below.
+    {
+        std::u16string_view body = text;
+        bool negative = false;
+        if (!tails.minus.empty() && body.starts_with(tails.minus)) {
+            negative = true;
+            body.remove_prefix(tails.minus.size());
+        }
+        std::int64_t units = 0;
+        std::size_t rest = 0;
+        if (voc.guess.guessLeading(body, units, rest) && units >= -kLargestSpelled && units <= kLargestSpelled) {
+            if (units < 0) {
+                negative = !negative;
+                units = -units;
+            }
+            thread_local std::u16string past;  // the words past the number's, as a key with no allocation
+            past.assign(body.substr(rest));
+            if (const auto written = tails.written.find(past); written != tails.written.end()) {
+                const std::u16string line = wordsLine(s, negative, units, written->second);
+                if (line.size() == text.size() &&
+                    std::memcmp(line.data(), text.data(), text.size() * sizeof(char16_t)) == 0) {
+                    reading.ok = true;
+                    reading.negative = negative;
+                    reading.units = units;
+                    reading.subunits = written->second;
+                    return reading;
+                }
+            }
+        }
+    }
+
     thread_local TextKey key;
     thread_local std::u16string letters;
     letters.clear();
     const std::size_t refused = appendKeyLetters(text, hyphen, letters);
-    AmountReading reading;
     const auto refuse = [&](std::size_t offset) {
         reading.errorOffset = offset;
         reading.errorWord = wordAt(text, offset);
@@ -179,7 +250,6 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
         return false;
     };
 
-    const SubunitTails& tails = subunitTails(countryIndex, hyphen);
     const std::vector<Offer> wholes =
         offersOf(voc, letters, 0, furthest, [](const Offer& o) { return o.magnitude <= kLargestSpelled; });
     std::u16string head;

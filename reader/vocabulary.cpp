@@ -1,6 +1,7 @@
 #include "reader/vocabulary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -9,25 +10,62 @@
 
 namespace vq::reader_detail {
 
+std::uint64_t PieceTrie::pendingHash(std::u16string_view letters, Piece piece) {
+    std::uint64_t h = 0xCBF29CE484222325ull ^ (static_cast<std::uint64_t>(piece.kind) << 40 |
+                                               static_cast<std::uint64_t>(piece.step) << 32 | piece.count);
+    // Four letters at a time: the learning inserts a few hundred thousand pieces.
+    std::size_t i = 0;
+    for (; i + 4 <= letters.size(); i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, letters.data() + i, sizeof four);
+        h = (h ^ four) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    for (; i < letters.size(); ++i) h = (h ^ letters[i]) * 0x100000001B3ull;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ h >> 31;
+}
+
+void PieceTrie::growSeen() {
+    seen_.assign(seen_.empty() ? 1024 : 2 * seen_.size(), 0);
+    const std::size_t mask = seen_.size() - 1;
+    for (std::size_t k = 0; k < pending_.size(); ++k) {
+        std::size_t i = pendingHash(lettersOf(pending_[k]), pending_[k].piece) & mask;
+        while (seen_[i] != 0) i = (i + 1) & mask;
+        seen_[i] = static_cast<std::uint32_t>(k + 1);
+    }
+}
+
 void PieceTrie::insert(std::u16string_view letters, Piece piece, int rank) {
-    if (!letters.empty()) pending_.push_back({std::u16string(letters), piece, rank});
+    if (letters.empty()) return;
+    if (2 * (pending_.size() + 1) > seen_.size()) growSeen();
+    const std::size_t mask = seen_.size() - 1;
+    std::size_t i = pendingHash(letters, piece) & mask;
+    for (; seen_[i] != 0; i = (i + 1) & mask) {
+        Pending& p = pending_[seen_[i] - 1];
+        if (p.piece == piece && lettersOf(p) == letters) {
+            if (rank < p.rank) p.rank = static_cast<std::uint8_t>(rank);
+            return;
+        }
+    }
+    seen_[i] = static_cast<std::uint32_t>(pending_.size() + 1);
+    pending_.push_back({static_cast<std::uint32_t>(pendingLetters_.size()), static_cast<std::uint32_t>(letters.size()),
+                        piece, static_cast<std::uint8_t>(rank)});
+    pendingLetters_ += letters;
 }
 
 void PieceTrie::finish() {
-    // By letters, then by meaning; of a piece learnt twice the better rank is kept.
-    std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-        if (a.letters != b.letters) return a.letters < b.letters;
+    // By letters, then by meaning (each piece is there once).
+    std::sort(pending_.begin(), pending_.end(), [this](const Pending& a, const Pending& b) {
+        if (const int order = lettersOf(a).compare(lettersOf(b)); order != 0) return order < 0;
         const Piece& x = a.piece;
         const Piece& y = b.piece;
         if (x.kind != y.kind) return x.kind < y.kind;
         if (x.step != y.step) return x.step < y.step;
-        if (x.count != y.count) return x.count < y.count;
-        return a.rank < b.rank;
+        return x.count < y.count;
     });
-    pending_.erase(
-        std::unique(pending_.begin(), pending_.end(),
-                    [](const Pending& a, const Pending& b) { return a.letters == b.letters && a.piece == b.piece; }),
-        pending_.end());
+    seen_.clear();
+    seen_.shrink_to_fit();
     nodes_.clear();
     built_.clear();
     pieces_.clear();
@@ -35,6 +73,8 @@ void PieceTrie::finish() {
     build(0, pending_.size(), 0);
     pending_.clear();
     pending_.shrink_to_fit();
+    pendingLetters_.clear();
+    pendingLetters_.shrink_to_fit();
 
     std::size_t size = 16;
     shift_ = 64 - 4;
@@ -65,18 +105,18 @@ std::uint32_t PieceTrie::build(std::size_t lo, std::size_t hi, std::size_t depth
     node.pieceBegin = static_cast<std::uint32_t>(pieces_.size());
     std::size_t p = lo;
     for (int rank = 0; rank < 2; ++rank)
-        for (std::size_t q = lo; q < hi && pending_[q].letters.size() == depth; ++q)
+        for (std::size_t q = lo; q < hi && pending_[q].length == depth; ++q)
             if (pending_[q].rank == rank) pieces_.push_back(pending_[q].piece);
-    while (p < hi && pending_[p].letters.size() == depth) ++p;
+    while (p < hi && pending_[p].length == depth) ++p;
     node.pieceCount = static_cast<std::uint32_t>(pieces_.size() - node.pieceBegin);
     nodes_[id] = node;
 
     for (std::size_t g = p; g < hi;) {
-        const char16_t c = pending_[g].letters[depth];
+        const char16_t c = lettersOf(pending_[g])[depth];
         std::size_t e = g;
-        while (e < hi && pending_[e].letters[depth] == c) ++e;
-        const std::u16string& a = pending_[g].letters;
-        const std::u16string& b = pending_[e - 1].letters;
+        while (e < hi && lettersOf(pending_[e])[depth] == c) ++e;
+        const std::u16string_view a = lettersOf(pending_[g]);
+        const std::u16string_view b = lettersOf(pending_[e - 1]);
         std::size_t shared = depth + 1;
         while (shared < a.size() && shared < b.size() && a[shared] == b[shared]) ++shared;
         Edge edge;
@@ -84,7 +124,7 @@ std::uint32_t PieceTrie::build(std::size_t lo, std::size_t hi, std::size_t depth
         edge.first = c;
         edge.labelLength = static_cast<std::uint16_t>(shared - depth);
         edge.labelBegin = static_cast<std::uint32_t>(labels_.size());
-        labels_.append(a, depth, shared - depth);
+        labels_.append(a.substr(depth, shared - depth));
         edge.child = build(g, e, shared);
         built_.push_back(edge);
         g = e;

@@ -85,11 +85,19 @@ class PieceTrie {
         std::uint32_t labelBegin = 0;  // in labels_, the first letter included
         std::uint32_t child = 0;       // with kHasPieces set when the child stands for pieces
     };
+    // A piece waiting for finish(): its letters in pendingLetters_. Each (letters, piece) is kept
+    // once, with its best rank, as it is inserted: the learning offers the same piece many times.
     struct Pending {
-        std::u16string letters;
+        std::uint32_t begin = 0;
+        std::uint32_t length = 0;
         Piece piece;
-        int rank;
+        std::uint8_t rank = 0;
     };
+    std::u16string_view lettersOf(const Pending& p) const {
+        return std::u16string_view(pendingLetters_).substr(p.begin, p.length);
+    }
+    static std::uint64_t pendingHash(std::u16string_view letters, Piece piece);
+    void growSeen();
     std::size_t slot(std::uint32_t node, char16_t c) const {
         const std::uint64_t key = static_cast<std::uint64_t>(node) << 16 | c;
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
@@ -104,6 +112,8 @@ class PieceTrie {
     std::uint32_t build(std::size_t lo, std::size_t hi, std::size_t depth);
 
     std::vector<Pending> pending_;
+    std::u16string pendingLetters_;
+    std::vector<std::uint32_t> seen_;  // open addressing over pending_: index + 1, 0 for a free slot
     std::vector<Node> nodes_;
     std::vector<Edge> built_;  // while building: the edges in the order made
     std::vector<Edge> edges_;  // open addressing on (from, first)

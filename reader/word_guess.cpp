@@ -5,6 +5,10 @@
 
 #include "engine/speller.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vq::reader_detail {
 
 namespace {
@@ -149,6 +153,14 @@ void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int
     // The longer first: "tuhatta" before "tuhat", which starts it.
     std::stable_sort(glued_.begin(), glued_.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    // A step that ends with a shorter one of the same value ("eintausend", "tausend") is found by
+    // the shorter: the words up to its end are then looked up whole. One search per word, not two.
+    std::erase_if(glued_, [this](const std::pair<std::u16string, WordMeaning>& longer) {
+        return std::any_of(glued_.begin(), glued_.end(), [&](const std::pair<std::u16string, WordMeaning>& shorter) {
+            return shorter.first.size() < longer.first.size() && shorter.second.value == longer.second.value &&
+                   longer.first.ends_with(shorter.first);
+        });
+    });
     // The words left in the words of counts and steps: the forms a count takes beside others
     // ("ciento" in "ciento uno", "veintiún" in "veintiún mil") and the words that join them ("and",
     // "y", "et"), each learnt only where the words then add up to the value.
@@ -249,52 +261,190 @@ void WordGuess::learnUnknown(const std::vector<std::u16string_view>& ws, std::in
     if (sum == value) add(ws[unknown], {WordMeaning::Kind::Glue, 0});
 }
 
+// Where a step (of three letters or more) first stands in a word of a padded text: its first
+// letters are compared four at a time (three, masked, for a step of three), one load per place.
+std::size_t WordGuess::findGlued(const char16_t* w, std::size_t n, std::u16string_view step) {
+    const std::size_t size = step.size();
+    if (size < 3 || size > n) return std::u16string_view::npos;
+    const std::uint64_t mask = size >= 4 ? ~0ull : 0xFFFF'FFFF'FFFFull;
+    std::uint64_t head = 0;
+    std::memcpy(&head, step.data(), (size >= 4 ? 4 : 3) * sizeof(char16_t));
+    for (std::size_t at = 0; at + size <= n; ++at)
+        if ((fourAt(w + at) & mask) == head && std::memcmp(w + at, step.data(), size * sizeof(char16_t)) == 0)
+            return at;
+    return std::u16string_view::npos;
+}
+
 bool WordGuess::addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth) const {
     if (depth > 4) return false;
-    const std::u16string_view word(w, n);
     for (const auto& [step, meaning] : glued_) {
-        const std::size_t at = word.find(step);
+        const std::size_t at = findGlued(w, n, step);
         if (at == std::u16string_view::npos) continue;
         const std::size_t end = at + step.size();
         // The count and the step as one known word ("eintausend"), or the count and then the step.
-        if (const WordMeaning* whole = find(w, end)) {
+        if (const WordMeaning* whole = findPadded(w, end)) {
             if (!sum.add(*whole)) return false;
         } else {
-            const WordMeaning* count = at == 0 ? nullptr : find(w, at);
+            const WordMeaning* count = at == 0 ? nullptr : findPadded(w, at);
             if ((at != 0 && (count == nullptr || !sum.add(*count))) || !sum.add(meaning)) return false;
         }
         if (end == n) return true;
-        if (const WordMeaning* rest = find(w + end, n - end)) return sum.add(*rest);
+        if (const WordMeaning* rest = findPadded(w + end, n - end)) return sum.add(*rest);
         return addGlued(w + end, n - end, sum, depth + 1);
     }
     return false;
 }
 
-bool WordGuess::guess(std::u16string_view text, std::int64_t& value) const {
-    Sum sum;
-    const char16_t* p = text.data();
+template <bool kLeading>
+bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t* rest) const {
     const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        if (isBreak(p[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t b = i;
-        if (isCjk(p[i])) {
-            ++i;
+    if constexpr (kLeading) *rest = 0;
+    if (n == 0 || slots_.empty()) return false;
+    // The text with room past its end: a word's key is read with loads that may reach four units
+    // past the word, with no branch on its length, and the compares below read eight units at a
+    // time (texts of up to 512 units, nearly all, on the stack).
+    constexpr std::size_t kRoom = 8;
+    constexpr std::size_t kLocalUnits = 512;
+    constexpr std::size_t kLocalBlocks = kLocalUnits / 64 + 1;
+    char16_t localText[kLocalUnits + kRoom];
+    std::uint64_t localBits[4 * kLocalBlocks];
+    thread_local std::vector<char16_t> longText;
+    thread_local std::vector<std::uint64_t> longBits;
+    const std::size_t blocks = n / 64 + 1;
+    char16_t* p = localText;
+    std::uint64_t* letters = localBits;
+    if (n > kLocalUnits) {
+        longText.resize(n + kRoom);
+        longBits.resize(4 * blocks);
+        p = longText.data();
+        letters = longBits.data();
+    }
+    std::memcpy(p, text.data(), n * sizeof(char16_t));
+    std::memset(p + n, 0, kRoom * sizeof(char16_t));
+
+    Sum sum;
+    // Adds the word [b, e) to the sum; false ends the reading (with leading words: where the
+    // number's words end, the sum left as it was before the word).
+    bool wrong = false;
+    const auto take = [&](std::size_t b, std::size_t e) {
+        const WordMeaning* m = findPadded(p + b, e - b);
+        if constexpr (kLeading) {
+            const Sum before = sum;
+            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) {
+                sum = before;
+                *rest = b;
+                return false;
+            }
         } else {
-            // Letters lie above the hyphen and below the ideographs: one compare for most.
-            for (;;) {
-                while (i < n && p[i] > u'-' && p[i] < 0x3400) ++i;
-                if (i == n || isBreak(p[i]) || isCjk(p[i])) break;
-                ++i;
+            if (m == nullptr ? !addGlued(p + b, e - b, sum) : !sum.add(*m)) {
+                wrong = true;
+                return false;
             }
         }
-        const WordMeaning* m = find(p + b, i - b);
-        if (m == nullptr ? !addGlued(p + b, i - b, sum) : !sum.add(*m)) return false;
+        return true;
+    };
+    const auto finish = [&] {
+        if (wrong) return false;
+        return sum.result(value);
+    };
+    if constexpr (kLeading) *rest = n;
+
+    // Short texts (the Chinese and Japanese numerals, a few words) are cut in one pass of compares.
+    if (n <= 32) {
+        std::size_t i = 0;
+        while (i < n) {
+            if (isBreak(p[i])) {
+                ++i;
+                continue;
+            }
+            const std::size_t b = i;
+            if (isCjk(p[i])) {
+                ++i;
+            } else {
+                // Letters lie above the hyphen and below the ideographs: one compare for most.
+                for (;;) {
+                    while (i < n && p[i] > u'-' && p[i] < 0x3400) ++i;
+                    if (i == n || isBreak(p[i]) || isCjk(p[i])) break;
+                    ++i;
+                }
+            }
+            if (!take(b, i)) return finish();
+        }
+        return finish();
     }
-    return sum.result(value);
+
+    // Longer ones by two bits per unit: a letter of a word, and an ideograph (a word alone). From
+    // them two bit sets: where each word starts and where it ends. The words are then taken with a
+    // bit scan each, with no branch per letter and no chain of dependent steps from one word to
+    // the next.
+    std::uint64_t* ideographs = letters + blocks;
+    std::uint64_t* starts = ideographs + blocks;
+    std::uint64_t* lasts = starts + blocks;
+    const char16_t hyphen = hyphenIsBlank_ ? u'-' : u' ';
+#if defined(__SSE2__)
+    // Eight units at a time. SSE2 has only signed compares: a range of units is tested as
+    // (c - low) ^ 0x8000 < size ^ 0x8000.
+    const __m128i space = _mm_set1_epi16(u' ');
+    const __m128i dash = _mm_set1_epi16(static_cast<short>(hyphen));
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    const auto within = [&](__m128i v, int low, int size) {
+        const __m128i shifted = _mm_xor_si128(_mm_sub_epi16(v, _mm_set1_epi16(static_cast<short>(low))), flip);
+        return _mm_cmplt_epi16(shifted, _mm_set1_epi16(static_cast<short>(size ^ 0x8000)));
+    };
+    for (std::size_t block = 0; block < blocks; ++block) {
+        std::uint64_t w = 0, c = 0;
+        const std::size_t first = block * 64;
+        const std::size_t end = n - first < 64 ? n : first + 64;
+        for (std::size_t i = first; i < end; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i blank = _mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, dash));
+            const __m128i ideograph = _mm_or_si128(_mm_or_si128(within(v, 0x3400, 0x6C00), within(v, 0xF900, 0x200)),
+                                                   _mm_cmpeq_epi16(v, _mm_set1_epi16(0x3007)));
+            const auto bits = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(blank, ideograph)));
+            w |= (~bits & 0xFF) << (i & 63);
+            c |= (bits >> 8) << (i & 63);
+        }
+        letters[block] = w;
+        ideographs[block] = c;
+    }
+    // What was read past the end is no letter.
+    letters[n >> 6] &= ~(~0ull << (n & 63));
+#else
+    std::memset(letters, 0, 2 * blocks * sizeof(std::uint64_t));
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        letters[i >> 6] |= static_cast<std::uint64_t>(c != u' ' && c != hyphen) << (i & 63);
+        ideographs[i >> 6] |= static_cast<std::uint64_t>(isCjk(c)) << (i & 63);
+    }
+#endif
+    // A word starts at a letter after no letter, at an ideograph and after one; it ends likewise.
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::uint64_t w = letters[b], c = ideographs[b];
+        const std::uint64_t wBefore = w << 1 | (b > 0 ? letters[b - 1] >> 63 : 0);
+        const std::uint64_t cBefore = c << 1 | (b > 0 ? ideographs[b - 1] >> 63 : 0);
+        const std::uint64_t wAfter = w >> 1 | (b + 1 < blocks ? letters[b + 1] << 63 : 0);
+        const std::uint64_t cAfter = c >> 1 | (b + 1 < blocks ? ideographs[b + 1] << 63 : 0);
+        starts[b] = w & (~wBefore | c | cBefore);
+        lasts[b] = w & (~wAfter | c | cAfter);
+    }
+
+    std::size_t startBlock = 0, lastBlock = 0;
+    std::uint64_t startBits = starts[0], lastBits = lasts[0];
+    for (;;) {
+        while (startBits == 0) {
+            if (++startBlock == blocks) return finish();
+            startBits = starts[startBlock];
+        }
+        while (lastBits == 0) lastBits = lasts[++lastBlock];  // a word that starts ends
+        const std::size_t b = startBlock * 64 + static_cast<std::size_t>(__builtin_ctzll(startBits));
+        const std::size_t e = lastBlock * 64 + static_cast<std::size_t>(__builtin_ctzll(lastBits)) + 1;
+        startBits &= startBits - 1;
+        lastBits &= lastBits - 1;
+        if (!take(b, e)) return finish();
+    }
 }
+
+template bool WordGuess::read<false>(std::u16string_view, std::int64_t&, std::size_t*) const;
+template bool WordGuess::read<true>(std::u16string_view, std::int64_t&, std::size_t*) const;
 
 }  // namespace vq::reader_detail

@@ -38,7 +38,15 @@ class WordGuess {
                std::span<const std::int64_t> steps);
 
     // The value the words add up to, or false when a word is not known or they add up to nothing.
-    bool guess(std::u16string_view text, std::int64_t& value) const;
+    bool guess(std::u16string_view text, std::int64_t& value) const { return read<false>(text, value, nullptr); }
+
+    // The value of the words at the start of the text that name a number, and in rest where the
+    // first word that does not belong to them starts (the text's size when they all do); false
+    // when the text does not start with a number's words. For the words of an amount, whose unit
+    // and subunit words follow the number's.
+    bool guessLeading(std::u16string_view text, std::int64_t& value, std::size_t& rest) const {
+        return read<true>(text, value, &rest);
+    }
 
   private:
     // A word's first and last four letters (fewer: all of them, and 0) and a hash of them: words of
@@ -58,22 +66,37 @@ class WordGuess {
         return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == 0x3007;
     }
     bool isBreak(char16_t c) const { return c == u' ' || (hyphenIsBlank_ && c == u'-'); }
-    static Key keyOf(const char16_t* w, std::size_t n) {
+    static std::uint64_t fourAt(const char16_t* w) {
+        std::uint64_t four;
+        std::memcpy(&four, w, sizeof four);
+        return four;
+    }
+    // The key of a word with at least three readable units past its end (a padded text): every
+    // load is made whatever the length, and what lies past a short word is masked off, so that the
+    // key costs no branch on the length.
+    static Key keyOfPadded(const char16_t* w, std::size_t n) {
+        static constexpr std::uint64_t kHeadMask[5] = {0, 0xFFFF, 0xFFFF'FFFF, 0xFFFF'FFFF'FFFF, ~0ull};
         Key k;
-        std::uint64_t middle = 0;
-        if (n >= 4) {
-            std::memcpy(&k.head, w, 8);
-            std::memcpy(&k.tail, w + n - 4, 8);
-            // Long compounds share their ends and often their starts: four letters of the middle too.
-            if (n > 8) std::memcpy(&middle, w + (n - 4) / 2, 8);
-        } else {
-            for (std::size_t i = 0; i < n; ++i) k.head = k.head << 16 | w[i];
-        }
-        std::uint64_t h =
-            (k.head * 0x9E3779B97F4A7C15ull) ^ (k.tail + n) * 0xC2B2AE3D27D4EB4Full ^ (middle * 0x165667B19E3779F9ull);
-        h ^= h >> 29;
-        k.hash = static_cast<std::uint32_t>(h * 0xBF58476D1CE4E5B9ull >> 32);
+        k.head = fourAt(w) & kHeadMask[n < 4 ? n : 4];
+        const std::uint64_t tailWanted = n > 4 ? ~0ull : 0;
+        k.tail = fourAt(w + (n > 4 ? n - 4 : 0)) & tailWanted;
+        // Long compounds share their ends and often their starts: four letters of the middle too.
+        const std::uint64_t middleWanted = n > 8 ? ~0ull : 0;
+        const std::uint64_t middle = fourAt(w + (n > 8 ? (n - 4) / 2 : 0)) & middleWanted;
+        // Each part multiplied in turn, so that a difference in any of them reaches every bit.
+        std::uint64_t h = (k.head ^ n) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ h >> 32 ^ k.tail) * 0xC2B2AE3D27D4EB4Full;
+        h = (h ^ h >> 32 ^ middle) * 0x165667B19E3779F9ull;
+        k.hash = static_cast<std::uint32_t>(h >> 32);
         return k;
+    }
+    // The same for a word with nothing readable past it: a word of four letters or more is read
+    // within itself, a shorter one from a padded copy.
+    static Key keyOf(const char16_t* w, std::size_t n) {
+        if (n >= 4) return keyOfPadded(w, n);
+        char16_t padded[8] = {};
+        for (std::size_t i = 0; i < n; ++i) padded[i] = w[i];
+        return keyOfPadded(padded, n);
     }
     // The value that words of these meanings add up to.
     class Sum {
@@ -85,22 +108,41 @@ class WordGuess {
         std::int64_t total_ = 0, small_ = 0, last_ = 0, lastStep_ = 0;
         bool negative_ = false, any_ = false;
     };
+    template <bool kLeading>
+    bool read(std::u16string_view text, std::int64_t& value, std::size_t* rest) const;
     // Learns what the one word of a count's words not known yet means: a glue word, or the count
     // that makes the words add up to the value.
     void learnUnknown(const std::vector<std::u16string_view>& words, std::int64_t value);
     // A word not known as a whole, cut at a step written inside it ("neununddreißigtausendvier"):
     // the words before and after it looked up and added to the sum.
     bool addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth = 0) const;
-    const WordMeaning* find(const char16_t* w, std::size_t n) const {
-        if (n == 0 || n > 0xFFFF || slots_.empty()) return nullptr;
-        const Key key = keyOf(w, n);
+    static std::size_t findGlued(const char16_t* w, std::size_t n, std::u16string_view step);
+    // The meaning of a word whose key is known; the letters past the first and last four are
+    // compared four at a time, within the word.
+    const WordMeaning* findKey(const char16_t* w, std::size_t n, const Key& key) const {
         for (std::uint32_t i = key.hash & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.length == 0) return nullptr;
-            if (s.length == n && s.head == key.head && s.tail == key.tail &&
-                (n <= 8 || std::memcmp(pool_.data() + s.begin + 4, w + 4, (n - 8) * sizeof(char16_t)) == 0))
+            if (s.length == n && s.head == key.head && s.tail == key.tail && (n <= 8 || sameMiddle(w, s)))
                 return &s.meaning;
         }
+    }
+    bool sameMiddle(const char16_t* w, const Slot& s) const {
+        const char16_t* known = pool_.data() + s.begin;
+        const std::size_t n = s.length;
+        std::size_t k = 4;
+        for (; k + 8 < n; k += 4)
+            if (fourAt(w + k) != fourAt(known + k)) return false;
+        return fourAt(w + n - 8) == fourAt(known + n - 8);
+    }
+    const WordMeaning* find(const char16_t* w, std::size_t n) const {
+        if (n == 0 || n > 0xFFFF || slots_.empty()) return nullptr;
+        return findKey(w, n, keyOf(w, n));
+    }
+    // The same for a word of a padded text (see keyOfPadded).
+    const WordMeaning* findPadded(const char16_t* w, std::size_t n) const {
+        if (n == 0 || n > 0xFFFF) return nullptr;
+        return findKey(w, n, keyOfPadded(w, n));
     }
     const WordMeaning* find(std::u16string_view w) const { return w.empty() ? nullptr : find(w.data(), w.size()); }
     void add(std::u16string_view word, WordMeaning meaning);  // the first meaning learnt stays

@@ -155,6 +155,11 @@ void IniFile::NameIndex::grow() {
     }
 }
 
+std::optional<IniFile> IniFile::parseFile(std::string_view bytes) {
+    if (bytes.size() > kLargestFile) return std::nullopt;
+    return parse(bytes);
+}
+
 IniFile IniFile::parse(std::string_view bytes) {
     IniFile ini;
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());

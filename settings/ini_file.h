@@ -46,8 +46,15 @@ namespace vq {
 
 class IniFile {
   public:
+    // The largest settings file read. A larger one is not the program's own (what the program
+    // writes is a few hundred bytes): it is not read at all, and the program starts from its defaults.
+    static constexpr std::size_t kLargestFile = 1 << 20;
+
     // The settings in text (a file's bytes).
     static IniFile parse(std::string_view bytes);
+
+    // parse() of a whole file's bytes, or nothing when there are more than kLargestFile of them.
+    static std::optional<IniFile> parseFile(std::string_view bytes);
 
     // The whole file's text, as described above.
     std::string serialize() const;

@@ -25,6 +25,101 @@
     </message>
 </context>
 <context>
+    <name>CheckWordsDialog</name>
+    <message>
+        <source>Check Words</source>
+        <translation>Comprobar palabras</translation>
+    </message>
+    <message>
+        <source>Amounts of %1, in %2.</source>
+        <translation>Importes de %1, en %2.</translation>
+    </message>
+    <message>
+        <source>feminine</source>
+        <translation>femenino</translation>
+    </message>
+    <message>
+        <source>masculine</source>
+        <translation>masculino</translation>
+    </message>
+    <message>
+        <source>neuter</source>
+        <translation>neutro</translation>
+    </message>
+    <message>
+        <source>Numbers in %1, %2.</source>
+        <translation>Números en %1, %2.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>p. ej. %1</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Número:</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>The words to check against the number</source>
+        <translation>Las palabras que se comprueban con el número</translation>
+    </message>
+    <message>
+        <source>Paste the words here</source>
+        <translation>Pegue aquí las palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Palabras:</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Words the number needs</source>
+        <translation>Palabras que requiere el número</translation>
+    </message>
+    <message>
+        <source>Words the number n&amp;eeds:</source>
+        <translation>Palabras que el número re&amp;quiere:</translation>
+    </message>
+    <message>
+        <source>Type a number and paste its words.</source>
+        <translation>Escriba un número y pegue sus palabras.</translation>
+    </message>
+    <message>
+        <source>Paste the words to check against %1.</source>
+        <translation>Pegue las palabras que se comprueban con %1.</translation>
+    </message>
+    <message>
+        <source>The number cannot be spelled: %1</source>
+        <translation>El número no se puede escribir en palabras: %1</translation>
+    </message>
+    <message>
+        <source>The words agree with %1.</source>
+        <translation>Las palabras corresponden a %1.</translation>
+    </message>
+    <message>
+        <source>The words do not agree with %1: they say %2. They part at character %3.</source>
+        <translation>Las palabras no corresponden a %1: dicen %2. Se apartan en el carácter %3.</translation>
+    </message>
+    <message>
+        <source>The words name no number: they end too soon, at character %1.</source>
+        <translation>Las palabras no nombran ningún número: terminan antes de tiempo, en el carácter %1.</translation>
+    </message>
+    <message>
+        <source>The words name no number: they stop making sense at character %1, &quot;%2&quot;.</source>
+        <translation>Las palabras no nombran ningún número: dejan de tener sentido en el carácter %1, «%2».</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source> *** Note the different spelling between your input and the output numbers.</source>
@@ -493,6 +588,10 @@ Luego podrá traducirlo por partes.
     <message>
         <source>&amp;Home page</source>
         <translation>Página &amp;web</translation>
+    </message>
+    <message>
+        <source>Check &amp;Words...</source>
+        <translation>Comprobar &amp;palabras...</translation>
     </message>
 </context>
 <context>

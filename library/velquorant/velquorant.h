@@ -4,6 +4,7 @@
 //
 //     #include <velquorant/velquorant.h>
 //     velquorant::spell(1101, "de").words  // "eintausendeinhunderteins"
+//     velquorant::read("dos mil veintiuno", "es").value  // 2021
 //
 // Texts are UTF-8 on both sides. Bad input never throws: every call returns the words, or the note
 // that says why there are none (the same notes the program and velquorant-cli show). Nothing here
@@ -57,6 +58,22 @@ struct Found {
     std::size_t offset = 0;  // in bytes, into the text given
     std::size_t length = 0;  // in bytes
     Words result;
+};
+
+// Words read back into the number they name: the words as the library writes them, read
+// strictly. Letter case, runs of blanks, a hyphen for a space (languages in Latin letters), the
+// stress mark U+0301 and NFC or NFD forms do not matter; anything else stops the reading, and the
+// result says where, never a guess.
+struct Reading {
+    std::int64_t value = 0;     // integers: the value; amounts: the whole units, negative for a negative amount
+    std::int32_t subunits = 0;  // amounts: the subunits (cents), 0 up to the subunits per unit less one
+    bool negative = false;      // the words say minus (for an amount below one unit too, where value is 0)
+    std::string number;         // as the language (the country) writes it: "2.021", "-0,50"; empty when not read
+    std::size_t offset = 0;     // when not read: in bytes, into the words given, where reading stopped (the
+                                // end of the words when they end too soon)
+    std::string word;           // when not read: the blank-delimited word there, as written; empty at the end
+    std::string note;           // when not read: why, as velquorant-cli says it; empty when read
+    bool ok() const noexcept { return note.empty(); }
 };
 
 struct Findings {
@@ -123,8 +140,9 @@ class VELQUORANT_API IntegerSpeller {
     // Every number of a text, as the program's Numbers from Clipboard finds them.
     Findings find(std::string_view text) const;
 
-    // Words read back into numbers: reserved for the reader (`read(std::string_view words)`), which
-    // is added here, beside spell, without changing anything above.
+    // The integer that words in the speller's language and gender name: "zwei" at byte 0 is no
+    // English number. Blanks and line breaks at either end are not part of the words.
+    Reading read(std::string_view words) const;
 
   private:
     struct State;
@@ -148,7 +166,8 @@ class VELQUORANT_API AmountSpeller {
     // Every amount of a text.
     Findings find(std::string_view text) const;
 
-    // Amount words read back: reserved for the reader (`read(std::string_view words)`).
+    // The amount that words of the country's amounts name: value, subunits and negative.
+    Reading read(std::string_view words) const;
 
   private:
     struct State;
@@ -163,5 +182,8 @@ VELQUORANT_API Words spell(std::string_view number, std::string_view language = 
 VELQUORANT_API Words amount(std::string_view amount, std::string_view country, std::string_view language = {});
 VELQUORANT_API Findings find(std::string_view text, std::string_view language = "en-US");
 VELQUORANT_API Findings findAmounts(std::string_view text, std::string_view country);
+VELQUORANT_API Reading read(std::string_view words, std::string_view language = "en-US",
+                            Gender gender = Gender::neuter);
+VELQUORANT_API Reading readAmount(std::string_view words, std::string_view country, std::string_view language = {});
 
 }  // namespace velquorant

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -82,7 +83,7 @@ TEST(Cli, OneSeparatorGivenMovesTheOther) {
 
 TEST(Cli, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--language", "Klingon", "1"}, {"--language", "22", "1"},
+        {"--language", "Klingon", "1"}, {"--language", std::to_string(kLanguageCount), "1"},
         {"--gender", "plural", "1"},    {"--thousand", "ab", "1"},
         {"--decimal", "", "1"},         {"--thousand", "'", "--decimal", "'", "1"},
         {"--no-such-option"},           {"--language"},
@@ -100,7 +101,8 @@ TEST(Cli, ListsHelpAndVersion) {
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.out.substr(0, 13), "0\tca\tCatalan\n");
     EXPECT_NE(list.out.find("\n13\tja-Latn\tJapanese (romaji)\n"), std::string::npos);
-    EXPECT_TRUE(list.out.ends_with("\n21\tsv\tSwedish\n")) << list.out;
+    EXPECT_NE(list.out.find("\n21\tsv\tSwedish\n"), std::string::npos) << list.out;
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), kLanguageCount);
     EXPECT_EQ(run({"--version"}).out, "velquorant-cli 2.5.0.0\n");
     EXPECT_EQ(run({"-V"}).out, "velquorant-cli 2.5.0.0\n");
     const CliRun help = run({"--help"});
@@ -141,7 +143,7 @@ TEST(Cli, CountryAmounts) {
 
 TEST(Cli, CountryUsageErrors) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--country", "Atlantis", "1"},
-                                                                  {"--country", "99", "1"},
+                                                                  {"--country", std::to_string(kCountryCount), "1"},
                                                                   {"--find", "12"},
                                                                   {"--country", "Spain", "--gender", "f", "1"},
                                                                   {"--country", "Spain", "--language", "de", "1"},
@@ -155,7 +157,8 @@ TEST(Cli, CountryUsageErrors) {
     EXPECT_TRUE(list.out.starts_with("0\tAD\tAND\tEUR\tAndorra\n")) << list.out;
     EXPECT_NE(list.out.find("\n95\tUS\tUSA\tUSD\tUnited States\n"), std::string::npos);
     EXPECT_NE(list.out.find("\n92\tTV\tTUV\t-\tTuvalu\n"), std::string::npos);
-    EXPECT_TRUE(list.out.ends_with("\n98\tZW\tZWE\tZWD\tZimbabwe\n")) << list.out;
+    EXPECT_NE(list.out.find("\n98\tZW\tZWE\tZWD\tZimbabwe\n"), std::string::npos) << list.out;
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), kCountryCount);
 }
 
 TEST(Cli, CountrySeparatorsByDefault) {

@@ -187,6 +187,83 @@ TEST(SpaceSeparators, AnySpaceGroupsDigitsWhenTheSeparatorIsASpace) {
     EXPECT_NE(amounts.find(u"deux millions d'euros et zéro centime"), std::u16string::npos) << test::readable(amounts);
 }
 
+// A list given out in pieces is the same text, cut only at the ends of entries, in pieces of
+// about kListPieceSize units, never kept whole.
+TEST(TranslateLists, PiecesJoinToTheWholeText) {
+    std::u16string many;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string n = std::to_string(i * 7919 % 1000003);
+        many += u"n=" + std::u16string(n.begin(), n.end()) + (i % 7 ? u"; " : u"\r\n") +
+                (i % 11 ? u"" : u"1,5 \U0001F600 ");
+    }
+    const std::u16string sources[] = {u"", u"none", u"1", u"Total: 1,234 and 56.\r\n12,34\n-5\r7", many};
+    for (const bool amounts : {false, true}) {
+        for (const std::u16string& source : sources) {
+            SCOPED_TRACE(test::readable(source.substr(0, 40)));
+            Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
+            s.decimalSeparatorInNumber = amounts;
+            if (amounts) applyCountry(s, 95);
+            Session whole = s;
+            const ListTranslation expected =
+                amounts ? translateCurrencyList(whole, source) : translateIntegerList(whole, source);
+            std::vector<std::u16string> pieces;
+            const ListPieces keep = [&pieces](std::u16string_view piece) { pieces.emplace_back(piece); };
+            const ListTranslation r =
+                amounts ? translateCurrencyList(s, source, {}, keep) : translateIntegerList(s, source, {}, keep);
+            EXPECT_EQ(r.found, expected.found);
+            EXPECT_FALSE(r.stopped);
+            EXPECT_TRUE(r.text.empty());
+            EXPECT_EQ(s.statusText, whole.statusText);
+            std::u16string joined;
+            for (const std::u16string& piece : pieces) {
+                EXPECT_TRUE(piece.ends_with(u"\r\n\r\n"));
+                EXPECT_LT(piece.size(), kListPieceSize + 1024);
+                joined += piece;
+            }
+            EXPECT_EQ(joined, expected.text);
+            if (source == many) {
+                EXPECT_GT(pieces.size(), 4u);
+            }
+        }
+    }
+}
+
+// A long text without a line break is stopped as soon as one of many lines: the progress hook
+// hears of it between entries.
+TEST(TranslateLists, ProgressReachesIntoALongLine) {
+    std::u16string line;
+    while (line.size() < 4 * kListProgressStep) line += u"n=12345; ";
+    for (const bool amounts : {false, true}) {
+        Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
+        s.decimalSeparatorInNumber = amounts;
+        std::vector<std::size_t> told;
+        std::size_t given = 0;
+        const ListProgress stopAtTheSecond = [&told, &line](std::size_t done, std::size_t total) {
+            EXPECT_EQ(total, line.size());
+            told.push_back(done);
+            return told.size() < 2;
+        };
+        const ListPieces count = [&given](std::u16string_view piece) { given += piece.size(); };
+        const ListTranslation r = amounts ? translateCurrencyList(s, line, stopAtTheSecond, count)
+                                          : translateIntegerList(s, line, stopAtTheSecond, count);
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_GE(told[0], kListProgressStep);
+        EXPECT_LT(told[1], 3 * kListProgressStep);
+        EXPECT_TRUE(r.stopped);
+        EXPECT_FALSE(r.found);
+        EXPECT_TRUE(r.text.empty());
+        EXPECT_GT(given, 0u) << "pieces went out before the stop";
+
+        told.clear();
+        const ListTranslation all = translateIntegerList(s, line, [&told](std::size_t done, std::size_t) {
+            told.push_back(done);
+            return true;
+        });
+        EXPECT_GE(told.size(), 3u);
+        EXPECT_TRUE(all.found);
+    }
+}
+
 TEST(TranslateCurrencyList, UsesTheCurrentCountry) {
     Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u'.', u',');
     s.decimalSeparatorInNumber = true;

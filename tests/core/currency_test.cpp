@@ -255,7 +255,7 @@ TEST(CountryTableTest, OutsideTheListFallsBackToTheUnitedStates) {
     const vq::Country unitedStates = vq::buildCountry(95);
     EXPECT_EQ(vq::countryName(95), u"United States");
     EXPECT_EQ(unitedStates.symbol.view(), u"US $");
-    for (int index : {-1, 99, 100, -1000, 1 << 20}) {
+    for (int index : {-1, vq::kCountryCount, vq::kCountryCount + 1, -1000, 1 << 20}) {
         SCOPED_TRACE("index " + std::to_string(index));
         EXPECT_TRUE(vq::countryName(index).empty());
         const vq::Country p = vq::buildCountry(index);
@@ -397,6 +397,9 @@ TEST(AmountSpellerTest, DecimalsThatAreNotDigitsCountAsZero) {
         {11, u'.', u',', u"5,-50", u"5,-5\r\ncinco bolivianos, con cero centavos"},
         {20, u',', u'.', u"5.-5", u"5.-5\r\n伍元整"},
         {20, u',', u'.', u"5.x5", u"5.x5\r\n伍元整"},
+        // A character outside the BMP is never cut in half: its pair stays whole.
+        {83, u'.', u',', u"5,1\U0001F600", u"5,1\U0001F600\r\ncinco euros, con cero céntimos"},
+        {83, u'.', u',', u"5,\U0001F6001", u"5,\U0001F600\r\ncinco euros, con cero céntimos"},
     });
 }
 
@@ -645,6 +648,11 @@ TEST(AmountSpellerTest, LeavesTheSubunitGenderCurrent) {
         s.currentGender = Gender::Neuter;
         vq::spellAmount(s, u"1");
         EXPECT_EQ(s.currentGender, vq::buildCountry(country).subunitGender);
+        // A refused amount leaves it too.
+        s.currentGender = Gender::Neuter;
+        const std::u16string refused = vq::spellAmount(s, u"1x");
+        EXPECT_NE(refused.find(u"\r\n("), std::u16string::npos);
+        EXPECT_EQ(s.currentGender, vq::buildCountry(country).subunitGender);
     }
     vq::Session spain = countrySession(83);
     spain.currentGender = Gender::Neuter;
@@ -656,6 +664,7 @@ TEST(AmountSpellerTest, LeavesTheSubunitGenderCurrent) {
 }
 
 TEST(AmountWordsTest, RubleAndKopeckAgreeWithTheCount) {
+    const vq::Country russia = vq::buildCountry(74);
     const std::u16string_view one = u" рубль", few = u" рубля\u0301", many = u" рубле\u0301й";
     const std::u16string_view kOne = u" копейка", kFew = u" копейки", kMany = u" копеек";
     struct Case {
@@ -671,8 +680,8 @@ TEST(AmountWordsTest, RubleAndKopeckAgreeWithTheCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("count " + std::to_string(c.count));
-        EXPECT_EQ(vq::rubleWord(c.count), c.ruble) << show(vq::rubleWord(c.count));
-        EXPECT_EQ(vq::kopeckWord(c.count), c.kopeck) << show(vq::kopeckWord(c.count));
+        EXPECT_EQ(vq::unitWord(russia, c.count), c.ruble) << show(vq::unitWord(russia, c.count));
+        EXPECT_EQ(vq::subunitWord(russia, c.count), c.kopeck) << show(vq::subunitWord(russia, c.count));
     }
 }
 

@@ -167,6 +167,46 @@ TEST(LanguageData, LongestFragmentFitsItsCell) {
     EXPECT_EQ(longest, 26u);
 }
 
+// The words beyond the tables reach the expanded record whole: every list fits the record's room
+// and no word is cut at its cell.
+TEST(LanguageData, WordsBeyondTheTablesExpandWhole) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto id = static_cast<LanguageId>(i);
+        SCOPED_TRACE(test::readable(data::languageName(id)));
+        const LanguageSource& source = data::languageSource(id);
+        const Language r = buildLanguage(id);
+        EXPECT_EQ(source.id, id);
+        for (int k = 0; k < 5; ++k)
+            for (int form = 0; form < 3; ++form)
+                EXPECT_EQ(r.countedScales[k][form].view(), source.countedScales[k][form]);
+        EXPECT_EQ(r.oneBeforeThousands.view(), source.oneBeforeThousands);
+        EXPECT_EQ(r.lastGroupAnd.view(), source.lastGroupAnd);
+        ASSERT_LE(source.standApart.size(), r.standApart.size());
+        for (std::size_t j = 0; j < source.standApart.size(); ++j)
+            EXPECT_EQ(r.standApart[j].view(), source.standApart[j]);
+        ASSERT_LE(source.steps.size(), r.steps.size());
+        for (std::size_t j = 0; j < source.steps.size(); ++j) {
+            EXPECT_GT(source.steps[j].value, 0);
+            EXPECT_EQ(r.steps[j].word.view(), source.steps[j].word);
+        }
+        for (int d = 0; d < 10; ++d) EXPECT_EQ(r.fusedThousands[d].view(), source.fusedThousands[d]);
+        ASSERT_LE(source.fusedWithLargest.size(), r.fusedWithLargest.size());
+        for (std::size_t j = 0; j < source.fusedWithLargest.size(); ++j) {
+            EXPECT_EQ(r.fusedWithLargest[j].ending.view(), source.fusedWithLargest[j].ending);
+            EXPECT_EQ(r.fusedWithLargest[j].fused.view(), source.fusedWithLargest[j].fused);
+        }
+        const char16_t marks[] = {source.skippedPlace, source.hundredsMark, source.tensMark};
+        const MarkCell* cells[] = {&r.skippedPlace, &r.hundredsMark, &r.tensMark};
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(cells[j]->view(), marks[j] != 0 ? std::u16string_view(&marks[j], 1) : std::u16string_view());
+        // The elided joining word needs its letters, and the plain one beside it.
+        if (!source.millionsJoinElided.empty()) {
+            EXPECT_FALSE(source.elisionLetters.empty());
+            EXPECT_FALSE(source.millionsJoin.empty());
+        }
+    }
+}
+
 // Every number 1-99 has a word in every language, and every hundreds row 1-9 too: an empty row
 // would silently drop part of a number.
 TEST(LanguageData, NoHolesInTheTables) {

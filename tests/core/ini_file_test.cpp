@@ -47,6 +47,18 @@ std::string folded(std::string name) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+// A file up to the limit is read, one byte more is refused whole: no part of it is taken.
+TEST(IniFileRead, FilesOverTheLimitAreRefused) {
+    std::string bytes = "[Combos]\nLang=3\n";
+    bytes += std::string(IniFile::kLargestFile - bytes.size(), ';');
+    const std::optional<IniFile> atLimit = IniFile::parseFile(bytes);
+    ASSERT_TRUE(atLimit.has_value());
+    EXPECT_EQ(atLimit->readString("Combos", "Lang"), "3");
+    bytes += ';';
+    EXPECT_FALSE(IniFile::parseFile(bytes).has_value());
+    EXPECT_TRUE(IniFile::parseFile("").has_value());
+}
+
 TEST(IniFileRead, NamesMatchWithoutRegardToAsciiLetterCase) {
     const IniFile ini = IniFile::parse("[Combos]\nlang=3\n[font]\nName=Arial\n[Ыы]\nÉtat=1\n");
     struct Case {

@@ -16,7 +16,7 @@ TEST(Language, BuildingTwiceGivesEqualRecords) {
 }
 
 TEST(Language, UnknownIdGetsTheDefaultLanguage) {
-    EXPECT_EQ(buildLanguage(static_cast<LanguageId>(22)), buildLanguage(LanguageId::EnglishUS));
+    EXPECT_EQ(buildLanguage(static_cast<LanguageId>(kLanguageCount)), buildLanguage(LanguageId::EnglishUS));
     EXPECT_EQ(buildLanguage(static_cast<LanguageId>(-1)), buildLanguage(LanguageId::EnglishUS));
 }
 

@@ -10,6 +10,7 @@
 
 #include "currency/countries.h"
 #include "reader/amount_reader.h"
+#include "reader/vocabulary.h"
 #include "reader/word_reader.h"
 #include "test_support.h"
 
@@ -326,6 +327,143 @@ TEST(FirstDifference, MarksWhereWordsPartFromTheNumbersWords) {
     EXPECT_EQ(firstDifference(u"one thousand\u0002", needed, LanguageId::EnglishUS), 12u);
 }
 
+// The quick guess cuts the text into words with bit sets of 64 units each (and texts past 512
+// units in a buffer of their own): words before, across and after each boundary, runs of blanks of
+// every length, ideographs, kana beside ideographs, and words glued into one, all guessed alike.
+TEST(WordGuess, CutsWordsWhereverTheyFallInTheText) {
+    struct Case {
+        LanguageId language;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {LanguageId::EnglishUS, 912'345'678'901},
+        {LanguageId::EnglishUS, -21},
+        {LanguageId::German, 39'412},
+        {LanguageId::German, 2'000'001},
+        {LanguageId::Russian, 21'001},
+        {LanguageId::Chinese, 10'001},
+        {LanguageId::Chinese, 912'345'678'901},
+        {LanguageId::JapaneseKanji, -1'234},
+        {LanguageId::JapaneseRomaji, 123'456'789},
+        {LanguageId::Finnish, 2'999},
+        {LanguageId::Hindi, 12'34'56'789},
+        {LanguageId::Italian, 2'021},
+    };
+    const std::size_t runs[] = {0, 1, 7, 8, 9, 55, 56, 63, 64, 65, 127, 128, 129, 511, 600};
+    for (const Case& c : cases) {
+        const reader_detail::Vocabulary& voc = reader_detail::vocabulary(c.language);
+        const std::u16string words = spellValue(test::sessionFor(c.language), c.value);
+        // Blanks between the ideographs too: each is a word of its own either way.
+        std::u16string spread;
+        for (const char16_t u : words) {
+            spread += u;
+            if (u >= 0x3400 && u <= 0x9FFF) spread += u' ';
+        }
+        for (const std::size_t before : runs) {
+            for (const std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{64}}) {
+                for (const std::u16string_view text : {std::u16string_view(words), std::u16string_view(spread)}) {
+                    const std::u16string padded =
+                        std::u16string(before, u' ') + std::u16string(text) + std::u16string(after, u' ');
+                    std::int64_t value = 0;
+                    EXPECT_TRUE(voc.guess.guess(padded, value) && value == c.value)
+                        << before << " blanks, then \"" << readable(text) << "\", then " << after << ": " << value;
+                }
+            }
+        }
+        // Every blank doubled and more: the words land at every offset of a block.
+        std::u16string wide;
+        for (const char16_t u : words) wide += u == u' ' ? std::u16string(37, u' ') : std::u16string(1, u);
+        std::int64_t value = 0;
+        EXPECT_TRUE(voc.guess.guess(wide, value) && value == c.value) << readable(wide);
+    }
+    std::int64_t value = 0;
+    const reader_detail::Vocabulary& english = reader_detail::vocabulary(LanguageId::EnglishUS);
+    EXPECT_FALSE(english.guess.guess(u"", value));
+    EXPECT_FALSE(english.guess.guess(std::u16string(700, u' '), value));
+    EXPECT_FALSE(english.guess.guess(u"one zwei", value));
+}
+
+// The words of an amount: the number's words guessed from the start, and where the unit's words
+// begin.
+TEST(WordGuess, FindsWhereTheNumbersWordsEnd) {
+    struct Case {
+        LanguageId language;
+        std::u16string_view text;
+        std::int64_t value;
+        std::size_t rest;
+    };
+    const Case cases[] = {
+        {LanguageId::EnglishUS, u"twenty-one dollars and five cents", 21, 11},
+        {LanguageId::EnglishUS, u"minus one thousand two dollars", -1002, 23},
+        {LanguageId::EnglishUS, u"seven", 7, 5},
+        {LanguageId::German, u"eintausendzweihundertvierunddreißig Euro und null Cent", 1234, 36},
+        {LanguageId::Spanish, u"un millón de euros, con diez céntimos", 1'000'000, 10},
+        {LanguageId::Chinese, u"壹佰万元壹角整", 1'000'000, 3},
+        {LanguageId::JapaneseKanji, u"〇圓五拾銭", 0, 1},
+    };
+    for (const Case& c : cases) {
+        std::int64_t value = 0;
+        std::size_t rest = 0;
+        EXPECT_TRUE(reader_detail::vocabulary(c.language).guess.guessLeading(c.text, value, rest)) << readable(c.text);
+        EXPECT_EQ(value, c.value) << readable(c.text);
+        EXPECT_EQ(rest, c.rest) << readable(c.text);
+    }
+    std::int64_t value = 0;
+    std::size_t rest = 9;
+    EXPECT_FALSE(reader_detail::vocabulary(LanguageId::EnglishUS).guess.guessLeading(u"dollars", value, rest));
+    EXPECT_EQ(rest, 0u);
+}
+
+// Words as the speller writes them are read by the quick guess; the same words with a blank more
+// are not the speller's to the letter, so they go the thorough way (the search, compared in the
+// forgiving form). Both must give the same answer, value or refusal, for every language and
+// gender, over the edge values and words that only add up.
+TEST(ReadWords, QuickAndThoroughReadingsAgree) {
+    std::vector<std::int64_t> values = edgeValues();
+    const std::vector<std::int64_t> sample = sampleValues(4242, 60);
+    values.insert(values.end(), sample.begin(), sample.end());
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const LanguageId id = static_cast<LanguageId>(l);
+        for (int g = 0; g < kGenderCount; ++g) {
+            const Gender gender = static_cast<Gender>(g);
+            const Session s = test::sessionFor(id, gender);
+            int failures = 0;
+            for (const std::int64_t v : values) {
+                const std::u16string words = spellValue(s, v);
+                const WordReading quick = readWords(words, id, gender);
+                const WordReading thorough = readWords(words + u" ", id, gender);
+                if (quick.ok && thorough.ok && quick.value == v && thorough.value == v) continue;
+                ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words)
+                              << "\": " << (quick.ok ? std::to_string(quick.value) : "refused") << " against "
+                              << (thorough.ok ? std::to_string(thorough.value) : "refused");
+                if (++failures == 3) break;
+            }
+        }
+    }
+    const struct {
+        LanguageId language;
+        Gender gender;
+        std::u16string_view text;
+    } refused[] = {
+        {LanguageId::EnglishUS, Gender::Neuter, u"twenty twenty"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"one thousand thousand"},
+        {LanguageId::German, Gender::Neuter, u"zweitausendtausend"},
+        {LanguageId::German, Gender::Neuter, u"eintausendeins tausend"},
+        {LanguageId::Spanish, Gender::Masculine, u"veinte y uno"},
+        {LanguageId::French, Gender::Masculine, u"quatre-vingts-un"},
+        {LanguageId::Chinese, Gender::Neuter, u"十十"},
+        {LanguageId::JapaneseKanji, Gender::Neuter, u"マイナス〇"},
+        {LanguageId::Finnish, Gender::Neuter, u"tuhattatuhatta"},
+    };
+    for (const auto& c : refused) {
+        const WordReading quick = readWords(c.text, c.language, c.gender);
+        const WordReading thorough = readWords(std::u16string(c.text) + u" ", c.language, c.gender);
+        EXPECT_FALSE(quick.ok) << readable(c.text) << " read as " << quick.value;
+        EXPECT_FALSE(thorough.ok) << readable(c.text) << " read as " << thorough.value;
+        EXPECT_EQ(quick.errorOffset, thorough.errorOffset) << readable(c.text);
+    }
+}
+
 struct AmountCase {
     bool negative;
     std::int64_t units;
@@ -355,6 +493,35 @@ TEST(ReadAmountWords, RoundTripEveryCountry) {
                           << ": \"" << readable(words) << "\" read "
                           << (r.ok ? std::to_string(r.units) + "." + std::to_string(r.subunits)
                                    : "no amount, stops at " + std::to_string(r.errorOffset));
+            if (++failures == 3) break;
+        }
+    }
+}
+
+// As for readWords: an amount's words as written are read by the quick guess, the same words with
+// a blank more by the search; both give the same amount in every country.
+TEST(ReadAmountWords, QuickAndThoroughReadingsAgree) {
+    const AmountCase amounts[] = {{false, 0, 0},    {false, 0, 7},   {false, 1, 1},
+                                  {false, 2, 40},   {false, 21, 21}, {false, 1'000'000, 10},
+                                  {true, 1234, 56}, {true, 0, 50},   {false, kMax, 99}};
+    for (int country = 0; country < kCountryCount; ++country) {
+        const std::int32_t perUnit = buildCountry(country).subunitsPerUnit;
+        int failures = 0;
+        for (const AmountCase& a : amounts) {
+            const std::int32_t sub = a.subunits % perUnit;
+            const std::u16string words = amountWords(country, a.negative, a.units, sub);
+            const AmountReading quick = readAmountWords(words, country);
+            const AmountReading thorough = readAmountWords(words + u"  ", country);
+            const bool negative = a.negative && (a.units != 0 || sub != 0);
+            const auto right = [&](const AmountReading& r) {
+                return r.ok && r.negative == negative && r.units == a.units && r.subunits == sub;
+            };
+            if (right(quick) && right(thorough)) continue;
+            ADD_FAILURE() << "country " << country << " \"" << readable(words) << "\": quick "
+                          << (quick.ok ? std::to_string(quick.units) + "." + std::to_string(quick.subunits) : "refused")
+                          << ", thorough "
+                          << (thorough.ok ? std::to_string(thorough.units) + "." + std::to_string(thorough.subunits)
+                                          : "refused");
             if (++failures == 3) break;
         }
     }

@@ -144,6 +144,25 @@ std::u16string_view trimRight(std::u16string_view w) {
     return w;
 }
 
+// A gender given to spellInteger reads as that gender made current would, and the session's own
+// gender stays as it was.
+TEST(SpellIntegerTest, GivenGenderSpellsAsTheCurrentOne) {
+    const std::u16string numbers[] = {u"1", u"2", u"21", u"200", u"1001", u"201000", u"-1000001", u"2000000000"};
+    for (int i = 0; i < kLanguageCount; ++i) {
+        for (int g = 0; g < kGenderCount; ++g) {
+            const auto gender = static_cast<Gender>(g);
+            Session current = test::sessionFor(static_cast<LanguageId>(i), gender);
+            Session other = test::sessionFor(static_cast<LanguageId>(i), static_cast<Gender>((g + 1) % kGenderCount));
+            for (const std::u16string& number : numbers) {
+                std::u16string a = number, b = number;
+                EXPECT_EQ(spellInteger(other, b, gender), spellInteger(current, a))
+                    << i << "/" << g << " " << test::readable(number);
+            }
+            EXPECT_EQ(other.currentGender, static_cast<Gender>((g + 1) % kGenderCount));
+        }
+    }
+}
+
 // Every group value in every language and gender, and a spread of values over the whole range:
 // words without a leading or double space, no word mixing Latin and Cyrillic letters, never a
 // note, negatives opening with the minus word.

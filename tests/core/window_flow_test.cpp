@@ -241,16 +241,29 @@ TEST(WindowFlow, ClipboardTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::readable(c.clipboard.value_or(u"(no text)")));
-        Session s = c.tab == Tab::Currency ? currencySession(kUnitedStates, u'.', u',') : startSession();
-        s.statusText = u"old note";
-        const std::optional<std::u16string_view> text =
-            c.clipboard ? std::optional<std::u16string_view>(*c.clipboard) : std::nullopt;
-        const WindowUpdate u = translateClipboardText(s, c.tab, kSpain, text, {u"", u"", u".", u","});
-        EXPECT_EQ(u.input, u"");
-        EXPECT_EQ(u.output, c.output) << test::readable(u.output.value_or(u"(none)"));
-        EXPECT_EQ(u.status, u"");
-        if (c.tab == Tab::Currency && c.clipboard) {
-            EXPECT_EQ(s.currentCountry, buildCountry(kSpain)) << "the listed country";
+        // The list as one text, or in pieces with only a note in the update.
+        for (const bool inPieces : {false, true}) {
+            Session s = c.tab == Tab::Currency ? currencySession(kUnitedStates, u'.', u',') : startSession();
+            s.statusText = u"old note";
+            const std::optional<std::u16string_view> text =
+                c.clipboard ? std::optional<std::u16string_view>(*c.clipboard) : std::nullopt;
+            std::u16string joined;
+            const ListPieces pieces = [&joined](std::u16string_view piece) { joined += piece; };
+            const WindowUpdate u =
+                translateClipboardText(s, c.tab, kSpain, text, {u"", u"", u".", u","}, {}, inPieces ? pieces : nullptr);
+            EXPECT_EQ(u.input, u"");
+            const bool list = c.output.ends_with(u"\r\n\r\n");
+            if (inPieces && list) {
+                EXPECT_EQ(u.output, std::nullopt);
+                EXPECT_EQ(joined, c.output) << test::readable(joined);
+            } else {
+                EXPECT_EQ(u.output, c.output) << test::readable(u.output.value_or(u"(none)"));
+                EXPECT_EQ(joined, u"");
+            }
+            EXPECT_EQ(u.status, u"");
+            if (c.tab == Tab::Currency && c.clipboard) {
+                EXPECT_EQ(s.currentCountry, buildCountry(kSpain)) << "the listed country";
+            }
         }
     }
 }

@@ -26,8 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool digitSeparator = vq::isAsciiDigit(s.userThousandSeparator) || vq::isAsciiDigit(s.userDecimalSeparator);
     if (!digitSeparator && digitsOfText != digitsOfTokens) vq::fuzz::fail();
 
+    vq::Session piecewise = s;
     const vq::ListTranslation integers = vq::translateIntegerList(s, text);
     if (!digitSeparator && integers.found != !digitsOfText.empty()) vq::fuzz::fail();
+    // Given out in pieces, the list is the same text, cut only where an entry ends.
+    std::u16string joined;
+    const vq::ListTranslation inPieces =
+        vq::translateIntegerList(piecewise, text, {}, [&joined](std::u16string_view piece) {
+            if (!piece.ends_with(u"\r\n\r\n")) vq::fuzz::fail();
+            joined += piece;
+        });
+    if (joined != integers.text || inPieces.found != integers.found || !inPieces.text.empty()) vq::fuzz::fail();
     vq::applyCountry(s, country);
     const vq::ListTranslation amounts = vq::translateCurrencyList(s, text);
     if (amounts.found && amounts.text.empty()) vq::fuzz::fail();

@@ -1,13 +1,16 @@
 // readWords and readAmountWords on any text in every language, gender and country: a value only
 // within range, words that spell it again, a refusal inside the text; and the words of a value
-// the bytes choose, changed where the bytes say, read back to that value when unchanged.
+// the bytes choose, changed where the bytes say, read back to that value when unchanged. And the
+// check of a number against words: offsets and marks inside their texts, a verdict that fits.
 
+#include <algorithm>
 #include <cstring>
 
 #include "currency/countries.h"
 #include "engine/engine.h"
 #include "fuzz_input.h"
 #include "reader/amount_reader.h"
+#include "reader/word_check.h"
 #include "reader/word_reader.h"
 
 namespace {
@@ -24,13 +27,35 @@ void checkReading(const vq::Session& s, std::u16string_view text) {
     }
 }
 
+// A number (its first units, as many as the first unit says, up to 24) and words (the rest).
+void checkPair(const vq::Session& s, std::u16string_view text) {
+    const std::size_t cut = text.empty() ? 0 : std::min<std::size_t>(text[0] % 25, text.size() - 1);
+    const std::u16string_view number = text.empty() ? text : text.substr(1, cut);
+    const std::u16string_view words = text.empty() ? text : text.substr(1 + cut);
+    const vq::WordCheck c = vq::checkWords(s, number, words);
+    using V = vq::WordCheckVerdict;
+    if (c.wordsMark.begin > c.wordsMark.end || c.wordsMark.end > words.size()) vq::fuzz::fail();
+    if (c.neededMark.begin > c.neededMark.end || c.neededMark.end > c.neededWords.size()) vq::fuzz::fail();
+    if (c.differenceAt > words.size() || c.stopOffset > words.size()) vq::fuzz::fail();
+    if ((c.verdict == V::Differ) != !c.said.empty()) vq::fuzz::fail();
+    if (c.verdict == V::NumberRefused && (!c.neededWords.empty() || c.numberNote.empty())) vq::fuzz::fail();
+    if ((c.verdict == V::Agree || c.verdict == V::Differ || c.verdict == V::WordsUnreadable) && c.neededWords.empty())
+        vq::fuzz::fail();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vq::fuzz::Input in(data, size);
     const std::uint8_t mode = in.byte();
     vq::Session s = vq::fuzz::languageSession(in);
-    if (mode % 3 == 0) {  // a value's words, with the rest of the bytes put in at a chosen place
+    if (mode % 4 == 3) {  // a number and words checked against each other, as integers or amounts
+        if (in.byte() % 2 == 1) {
+            vq::applyCountry(s, in.byte() % vq::kCountryCount);
+            s.decimalSeparatorInNumber = true;
+        }
+        checkPair(s, in.rest());
+    } else if (mode % 4 == 0) {  // a value's words, with the rest of the bytes put in at a chosen place
         std::uint64_t bits = 0;
         for (int i = 0; i < 8; ++i) bits = bits << 8 | in.byte();
         const std::int64_t value =
@@ -45,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!clean.ok || (clean.value != value && vq::spellValue(s, clean.value) != words)) vq::fuzz::fail();
         words.insert(at, extra);
         checkReading(s, words);
-    } else if (mode % 3 == 1) {
+    } else if (mode % 4 == 1) {
         checkReading(s, in.rest());
     } else {
         const int country = in.byte() % vq::kCountryCount;

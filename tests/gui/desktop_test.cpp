@@ -24,6 +24,7 @@
 #include <QTabWidget>
 
 #include "app/about_dialog.h"
+#include "app/check_words_dialog.h"
 #include "app/generate_dialog.h"
 #include "app/output_file.h"
 #include "app/translations.h"
@@ -129,7 +130,9 @@ class DesktopTest : public QObject {
         }
         GenerateDialog generate(w.get());
         AboutDialog about(w.get());
-        for (QDialog* d : {static_cast<QDialog*>(&generate), static_cast<QDialog*>(&about)}) {
+        CheckWordsDialog checkWords(w->state(), w.get());
+        for (QDialog* d :
+             {static_cast<QDialog*>(&generate), static_cast<QDialog*>(&about), static_cast<QDialog*>(&checkWords)}) {
             d->show();
             const QSize dialogStart = d->size();
             for (const QSize size : {dialogStart, QSize(1, 1), dialogStart + QSize(200, 100)}) {

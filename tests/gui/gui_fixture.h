@@ -5,6 +5,7 @@
 
 #include <sys/mount.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -157,7 +158,13 @@ inline QString cutOffControl(const QWidget& window) {
                 .arg(inWindow.y())
                 .arg(inWindow.width())
                 .arg(inWindow.height());
-        const QSize needed = w->minimumSizeHint();
+        // What it needs to show itself, as far as it may grow at all. A scroll area shows any part
+        // of its contents, so only its place is checked.
+        bool scrolled = false;
+        for (const QWidget* a = w; a && a != &window; a = a->parentWidget())
+            scrolled = scrolled || qobject_cast<const QAbstractScrollArea*>(a) != nullptr;
+        if (scrolled) continue;
+        const QSize needed = w->minimumSizeHint().boundedTo(w->maximumSize());
         if (needed.isValid() && (w->width() < needed.width() || w->height() < needed.height()))
             return QStringLiteral("%1 %2x%3, needs %4x%5")
                 .arg(name)

@@ -232,16 +232,13 @@ class MainWindowTest : public QObject {
     }
 
     void largeClipboardStaysUsable() {
+        gui::ExpectDialogs progressShows;  // while the list goes into the output area
         auto w = window();
         QString text;
         text.reserve(6'000'000);
         for (int i = 0; i < 500'000; ++i) text += QStringLiteral("n %1;\n").arg(i);
         QApplication::clipboard()->setText(text);
-        {
-            // Six million characters: the progress dialog may show on a slow machine.
-            gui::ExpectDialogs progress;
-            w->fromClipboardAction->trigger();
-        }
+        w->fromClipboardAction->trigger();
         QVERIFY(memoText(*w).startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
         QCOMPARE(w->outputArea->document()->blockCount(), 500'000 * 3 + 1);
         typeAndTranslate(*w, QStringLiteral("7"));
@@ -251,6 +248,7 @@ class MainWindowTest : public QObject {
     // Long: run with VELQUORANT_SLOW_TESTS=1.
     void fiftyMegabyteClipboard() {
         if (qEnvironmentVariableIsEmpty("VELQUORANT_SLOW_TESTS")) QSKIP("VELQUORANT_SLOW_TESTS is not set");
+        gui::ExpectDialogs progressShows;
         auto w = window();
         QString text;
         const QString line = QStringLiteral("Invoice 2024-117: 1,250 units at 37 each, total 46,250 (see page 12)\n");

@@ -204,6 +204,44 @@ class OutputTest : public QObject {
         QCOMPARE(offeredMax, 1);
     }
 
+    // Printing lays out the output area's own characters: words joined by no-break spaces stay
+    // one run that wraps anywhere, as on screen, never at the places where spaces would be.
+    void printingKeepsNoBreakSpaces() {
+        auto w = window();
+        QPrinter printer;
+        printer.setResolution(300);
+        printer.setFullPage(true);
+        const double lineWidth = printer.paperRect(QPrinter::DevicePixel).width() - 2 * printer.resolution();
+        QFont printed = w->outputArea->font();
+        if (printed.pointSizeF() <= 0) printed.setPointSizeF(printed.pixelSize() * 72.0 / 96.0);
+        // Three words of 60% of a line each: three lines at spaces, two when they cannot break there.
+        const int letters =
+            static_cast<int>(0.6 * lineWidth / QFontMetricsF(printed, &printer).horizontalAdvance(u'x'));
+        const QString word(letters, u'x');
+        QString joined, spaced;
+        for (int i = 0; i < 300; ++i) {
+            joined += word + QChar(0x00A0) + word + QChar(0x00A0) + word + u'\n';
+            spaced += word + u' ' + word + u' ' + word + u'\n';
+        }
+        const int joinedPages = outputPageCount(printer, joined, w->outputArea->font());
+        QVERIFY(joinedPages < outputPageCount(printer, spaced, w->outputArea->font()));
+
+        w->outputArea->setPlainText(joined);
+        int offeredMax = -1;
+        gui::ExpectDialogs expected;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QAbstractPrintDialog*>(QApplication::activeModalWidget())) {
+                offeredMax = dialog->maxPage();
+                dialog->reject();
+            }
+        });
+        timer.start();
+        w->printAction->trigger();
+        QCOMPARE(offeredMax, joinedPages);
+    }
+
     void aboutBox() {
         QCOMPARE(AboutDialog::versionLine(), QStringLiteral("Velquorant 2.5"));
         auto w = window();

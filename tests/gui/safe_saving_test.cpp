@@ -17,9 +17,11 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <cstring>
 
+#include "app/output_file.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -143,17 +145,23 @@ class SafeSavingTest : public QObject {
         QApplication::clipboard()->setText(text);
         QTemporaryDir dir;
         const QString settings = dir.filePath(QStringLiteral("velquorant.INI"));
+        gui::ExpectDialogs progressShows;
         auto w = std::make_unique<MainWindow>(settings);
         w->show();
-        w->outputArea->setPlainText(QStringLiteral("earlier"));
+        // The list goes into the output area as it is made: a cancelled load puts back the earlier
+        // text character for character.
+        const QString earlier = QStringLiteral("earlier\u00A0text\u2028line\nnext \U0001F600");
+        w->outputArea->setPlainText(earlier);
         w->numberInput->setText(QStringLiteral("7"));
         int updates = 0;
         w->clipboardProgressUpdated = [&](QProgressDialog& progress) {
-            if (++updates == 2) progress.cancel();
+            if (++updates == 3) progress.cancel();
+            if (updates == 2) QVERIFY(gui::memoText(*w).startsWith(QStringLiteral("12,345\n")));
         };
         w->loadClipboardButton->click();
-        QCOMPARE(updates, 2);
-        QCOMPARE(gui::memoText(*w), QStringLiteral("earlier"));
+        QCOMPARE(updates, 3);
+        QCOMPARE(documentText(*w->outputArea->document()), earlier);
+        w->outputArea->setPlainText(QStringLiteral("earlier"));
         QCOMPARE(w->numberInput->text(), QStringLiteral("7"));
         QVERIFY(w->statusText().isEmpty());
 
@@ -177,6 +185,13 @@ class SafeSavingTest : public QObject {
         const QString output = gui::memoText(*again);
         QVERIFY(output.startsWith(QStringLiteral("12,345\ntwelve thousand three hundred forty-five\n\n")));
         QCOMPARE(output.count(QStringLiteral("\n\n")), 200000);
+        // As after any new output: nothing to undo, and an edit of it can be undone.
+        QVERIFY(!again->outputArea->document()->isUndoAvailable());
+        again->outputArea->moveCursor(QTextCursor::End);
+        again->outputArea->insertPlainText(QStringLiteral("typed"));
+        QVERIFY(again->outputArea->document()->isUndoAvailable());
+        again->outputArea->undo();
+        QCOMPARE(gui::memoText(*again), output);
     }
 
     // Saved text holds the output area's characters: U+00A0 and U+2028 as themselves; a lone
@@ -198,6 +213,80 @@ class SafeSavingTest : public QObject {
     }
 
     // A separator stored as a character outside the BMP is not cut in half: the field keeps its own.
+    // C0 control characters, which RTF readers drop, are written as U+FFFD and counted; everything
+    // else reads back as it was, checked with LibreOffice where it is installed.
+    void rtfControlCharactersAreReplacedAndCounted() {
+        QTemporaryDir dir;
+        MainWindow w(dir.filePath(QStringLiteral("settings.INI")));
+        const QString text = QStringLiteral("tab\there") + QChar(0x01) + QStringLiteral("x") + QChar(0x1F) +
+                             QStringLiteral("y {b} \\ \u00A0\u2028 \U0001F600 \u0301\nline") + QChar(0x0B) +
+                             QStringLiteral("z") + QChar(0x7F);
+        w.outputArea->setPlainText(text);
+        const QString rtf = dir.filePath(QStringLiteral("out.rtf"));
+        QCOMPARE(w.saveOutput(rtf), QString());
+        QCOMPARE(w.statusText(), QStringLiteral("3 character(s) that cannot be saved were written as U+FFFD"));
+        const QByteArray bytes = fileBytes(rtf);
+        QCOMPARE(bytes.count("\\u-3?"), 3);
+        QVERIFY2(bytes.contains("tab\\tab here\\u-3?x\\u-3?y \\{b\\} \\\\ \\u160?\\u8232? \\u-10179?\\u-8704? "
+                                "\\u769?\\par\nline\\u-3?z\\u127?}"),
+                 bytes.constData());
+        // Plain text carries them all.
+        const QString txt = dir.filePath(QStringLiteral("out.txt"));
+        QCOMPARE(w.saveOutput(txt), QString());
+        QCOMPARE(QString::fromUtf8(fileBytes(txt).mid(3)), QString(text).replace(u'\n', QStringLiteral("\r\n")));
+
+        const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+        if (office.isEmpty()) QSKIP("libreoffice is not installed: the RTF was not read back");
+        QProcess convert;
+        convert.setWorkingDirectory(dir.path());
+        convert.start(office,
+                      {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                       QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), rtf});
+        QVERIFY(convert.waitForFinished(180000));
+        QString back = QString::fromUtf8(fileBytes(dir.filePath(QStringLiteral("out.txt"))));
+        if (back.startsWith(QChar(0xFEFF))) back.remove(0, 1);
+        back.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (back.endsWith(u'\n')) back.chop(1);
+        QString expected = text;
+        for (const char16_t control : {u'\x01', u'\x1F', u'\x0B'}) expected.replace(QChar(control), QChar(0xFFFD));
+        QCOMPARE(back, expected);
+    }
+
+    // The input field's length limit never leaves half a pair behind, and an amount's decimals
+    // take a character outside the BMP whole: nothing the window shows or saves holds a lone half.
+    void inputIsNeverCutInsideAPair() {
+        QTemporaryDir dir;
+        MainWindow w(dir.filePath(QStringLiteral("settings.INI")));
+        const QString smile = QStringLiteral("\U0001F600");
+        struct Case {
+            QString typed, kept;
+        };
+        const QList<Case> cases = {
+            {QString(18, u'1') + smile, QString(18, u'1')},
+            {QString(17, u'1') + smile + smile, QString(17, u'1') + smile},
+            {QStringLiteral("5,1") + smile, QStringLiteral("5,1") + smile},
+        };
+        for (const Case& c : cases) {
+            w.numberInput->setText(c.typed);
+            QCOMPARE(w.numberInput->text(), c.kept);
+            w.numberInput->clear();
+            w.numberInput->insert(c.typed);  // as a paste
+            QCOMPARE(w.numberInput->text(), c.kept);
+        }
+        w.tabs->setCurrentIndex(1);
+        w.countryList->setCurrentIndex(83);
+        emit w.countryList->activated(83);
+        w.thousandSeparatorField->setText(QStringLiteral("."));
+        w.decimalSeparatorField->setText(QStringLiteral(","));
+        w.numberInput->setText(QStringLiteral("5,1") + smile);
+        w.translateButton->click();
+        const QString output = documentText(*w.outputArea->document());
+        QVERIFY2(output.startsWith(QStringLiteral("5,1") + smile + QStringLiteral("\n")), qPrintable(output));
+        QString copy = output;
+        QCOMPARE(replaceLoneSurrogates(copy), 0);
+    }
+
     void storedSeparatorIsNeverHalfAPair() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("velquorant.INI"));

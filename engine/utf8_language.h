@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/group_words.h"
+#include "engine/language.h"
 #include "engine/types.h"
 
 namespace vq::detail {
@@ -79,8 +80,18 @@ constexpr auto cellIn(const FixedText<N>& cell) {
 using Utf8WordCell = Utf8Cell<utf8CellSize(WordCell::capacity + 1)>;
 using Utf8GenderRow = std::array<Utf8WordCell, kGenderCount>;
 
+struct Utf8CountingStep {
+    std::int64_t value = 0;
+    Utf8WordCell word;
+};
+
+struct Utf8WordFusion {
+    Utf8WordCell ending;
+    Utf8WordCell fused;
+};
+
 // The fields of Language that the spellers read, with the same names, in UTF-8.
-struct Utf8Idioma {
+struct Utf8Language {
     using Char = char;
     LanguageId languageId = LanguageId::EnglishUS;
     bool thousandMillions = false;
@@ -91,6 +102,16 @@ struct Utf8Idioma {
     std::array<Utf8GenderRow, 10> hundredsJoined{};
     std::array<Utf8GenderRow, 5> scaleSingular{};
     std::array<Utf8WordCell, 5> scalePlural{};
+    std::array<std::array<Utf8WordCell, 3>, 5> countedScales{};
+    Utf8WordCell oneBeforeThousands;
+    Utf8WordCell lastGroupAnd;
+    std::array<Utf8WordCell, 8> standApart{};
+    std::array<Utf8CountingStep, 6> steps{};
+    Utf8Cell<utf8CellSize(MarkCell::capacity + 1)> skippedPlace;
+    Utf8Cell<utf8CellSize(MarkCell::capacity + 1)> hundredsMark;
+    Utf8Cell<utf8CellSize(MarkCell::capacity + 1)> tensMark;
+    std::array<Utf8WordCell, 10> fusedThousands{};
+    std::array<Utf8WordFusion, 3> fusedWithLargest{};
     BasicGroupWords<char> groupTable;
 };
 

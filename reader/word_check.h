@@ -1,0 +1,82 @@
+#pragma once
+// A check of "number = words" as the window's Check words dialog shows it: the words a number
+// needs in the session's language and gender (an amount of the session's country where the
+// session reads amounts), set against words the user pasted. When they part, the check says where
+// in both texts, and what the pasted words say instead: another number, or the place where they
+// stop making sense. The window only shows this; every decision is here, testable without one.
+//
+//     const WordCheck c = checkWords(session, u"1234", u"one thousand two hundred thirty-five");
+//     // c.verdict == WordCheckVerdict::Differ, c.said == u"1,235",
+//     // c.neededWords.substr(c.neededMark.begin, c.neededMark.size()) == u"four"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/session.h"
+#include "reader/amount_reader.h"
+
+namespace vq {
+
+enum class WordCheckVerdict {
+    Incomplete,       // the number or the words are empty: nothing to compare yet
+    NumberRefused,    // the number cannot be spelled; numberNote says why
+    Agree,            // the words are the number's (letter case, blanks, stress marks aside)
+    Differ,           // the words name another number: said
+    WordsUnreadable,  // the words name no number: stopOffset and stopWord say where reading stopped
+};
+
+// A range of UTF-16 units [begin, end) of a text.
+struct TextSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t size() const { return end - begin; }
+    bool empty() const { return begin == end; }
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
+struct WordCheck {
+    WordCheckVerdict verdict = WordCheckVerdict::Incomplete;
+    bool amount = false;         // the number was read as an amount of the session's country
+    std::u16string number;       // the number as the language (the country) writes it; the input when refused
+    std::u16string numberNote;   // NumberRefused: the program's note; otherwise a warning beside the words
+                                 // (the number read as a fraction or an exponent), or empty
+    std::u16string neededWords;  // the words the number needs (empty when the number is refused)
+
+    // Differ and WordsUnreadable: where the two texts first part. The marks cover the piece (a
+    // word, or the part of a hyphenated word, or one Chinese or Japanese character) that holds the
+    // first difference; a mark is empty at the end of its text, where that text stops short.
+    std::size_t differenceAt = 0;  // UTF-16 offset in the words given
+    TextSpan wordsMark;            // in the words given
+    TextSpan neededMark;           // in neededWords
+
+    std::u16string said;  // Differ: the number the words say, as the language (the country) writes it
+
+    // WordsUnreadable: the UTF-16 offset in the words given where reading stopped (their size when
+    // they end too soon) and the blank-delimited word there as written (empty at the end).
+    std::size_t stopOffset = 0;
+    std::u16string stopWord;
+};
+
+// Checks words against a number typed with the session's separators. Reads the session's
+// language and gender, or, where decimalSeparatorInNumber is set (the Currency tab), its country;
+// changes nothing in it. Blanks and control characters at either end of either text are not part
+// of it (a pasted text often ends with a line break), and a line break inside the words is a
+// blank, as it is to a reader of a wrapped paragraph; offsets stay those of the words as given.
+WordCheck checkWords(const Session& s, std::u16string_view number, std::u16string_view words);
+
+// Learns what checkWords reads with the session (the language's words, or the country's amount
+// words) ahead of the first check, which would otherwise take that time. Safe on any thread, also
+// while checks run.
+void prepareWordCheck(const Session& s);
+
+// A number read from words as a language writes numbers: its thousand separator, a leading minus.
+std::u16string integerAsWritten(const Language& language, std::int64_t value);
+// An amount read from words as the country writes amounts: "-1.234,56", three decimals where the
+// unit has 1000 subunits.
+std::u16string amountAsWritten(const Country& country, const AmountReading& amount);
+
+// The 1-based character (code point) at a UTF-16 offset: where an editor puts it.
+std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
+
+}  // namespace vq
