@@ -7,16 +7,20 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "app/generate_dialog.h"
 #include "app/main_window.h"
 #include "app/output_print.h"
 #include "clipboard/numbers.h"
@@ -134,19 +138,27 @@ int main(int argc, char** argv) {
                     retranslate, bare, retranslate / bare);
     }
 
-    // Re-translation of an output that a command put there (the window reads its text without
-    // copying it out of the document), against the bare display of the text it ends with.
+    // Re-translation of an output that a command put there (Tools > Generate, 0..94,999: the window
+    // reads its text without copying it out of the document), against the bare display of the text
+    // it ends with.
     {
-        vq::Session english = w.state();
-        QString numbers;
-        for (int i = 0; i < 95'000; ++i) numbers += QString::number(i) + QLatin1Char('\n');
+        QTimer answer;  // fills in the Generate dialog and says Yes to its question
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<GenerateDialog*>(modal); dialog && dialog->toField->text() != "94999") {
+                dialog->toField->setText(QStringLiteral("94999"));
+                QMetaObject::invokeMethod(dialog->okButton, &QPushButton::click, Qt::QueuedConnection);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes)) {
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answer.start();
         double retranslate = 1e300, bare = 1e300;
         for (int round = 0; round < 3; ++round) {
             w.languageList->setCurrentIndex(5);
             w.onLanguageChosen();
-            w.numberInput->clear();
-            QApplication::clipboard()->setText(numbers);
-            w.translateClipboard();  // 95,000 English entries, shown by the command
+            w.generateSeries();  // 95,000 English entries, shown by the command
             QApplication::processEvents();
             QElapsedTimer t;
             t.start();
@@ -158,7 +170,7 @@ int main(int argc, char** argv) {
             bare = std::min(bare, showTime(w, w.outputArea->toPlainText()));
         }
         std::printf(
-            "re-translate 95,000 entries a command showed, to German: %8.1f ms, display alone %8.1f ms, "
+            "re-translate 95,000 entries Generate showed, to German: %8.1f ms, display alone %8.1f ms, "
             "ratio %.2f\n",
             retranslate, bare, retranslate / bare);
     }

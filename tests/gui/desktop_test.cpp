@@ -234,11 +234,16 @@ class DesktopTest : public QObject {
                                         d.setGeometry(60, 70, 500, 300);
                                         d.okButton->click();
                                     });
+            withDialog<CheckWordsDialog>([&] { w->checkWordsAction->trigger(); },
+                                         [](CheckWordsDialog& d) {
+                                             d.setGeometry(80, 90, 600, 450);
+                                             d.reject();
+                                         });
             w->close();
         }
         const QString saved = fileText(path);
         for (const char* line : {"generateleft=20", "generatetop=30", "generatewidth=420", "generateheight=260",
-                                 "aboutleft=60", "aboutwidth=500"})
+                                 "aboutleft=60", "aboutwidth=500", "checkwordsleft=80", "checkwordsheight=450"})
             QVERIFY2(saved.contains(QLatin1String(line), Qt::CaseInsensitive), qPrintable(saved));
         auto w = window(path);
         QRect generate, about;
@@ -252,6 +257,13 @@ class DesktopTest : public QObject {
                                     about = d.geometry();
                                     d.okButton->click();
                                 });
+        QRect checkWords;
+        withDialog<CheckWordsDialog>([&] { w->checkWordsAction->trigger(); },
+                                     [&](CheckWordsDialog& d) {
+                                         checkWords = d.geometry();
+                                         d.reject();
+                                     });
+        QCOMPARE(checkWords, QRect(80, 90, 600, 450));
         QCOMPARE(generate, QRect(20, 30, 420, 260));
         QCOMPARE(about, QRect(60, 70, 500, 300));
     }
