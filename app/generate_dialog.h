@@ -1,12 +1,14 @@
 #pragma once
 // The Generate dialog: asks for an arithmetic list (from, to, increment) or a random series (two
 // limits, how many), keeps the checked parameters, guards long series with two
-// questions, and writes a series too long to translate into a number file instead. The window
+// questions, and writes a series too long to translate into a number file instead (the second
+// question says how many numbers and how many bytes that file would take). The window
 // creates one per Generate command, runs it modally and, unless the result is Cancelled, asks
 // vq::generateText for the output area's text.
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "generate/series.h"
@@ -53,10 +55,17 @@ class GenerateDialog : public QDialog {
     // lets that path be driven without a user as well.
     std::function<void(QProgressDialog&, std::uint64_t)> progressUpdated;
 
+    // The captions of the three fields in each mode.
+    static std::array<QString, 3> listCaptions();
+    static std::array<QString, 3> randomCaptions();
+
   private:
     QString askFileNameWithDialog();
     void writeNumbers(const QString& fileName);
+    void showCaptions(const std::array<QString, 3>& captions);
+    int px(int designPixels) const;
 
+    double scale_ = 1.0;
     Result result_ = Result::Cancelled;
     Result okResult_ = Result::List;  // what OK closes with, set by the mode buttons
     vq::GenerateParams params_;

@@ -2,11 +2,22 @@
 // The main window: the controls, the menus, and the handlers that route each user event to the
 // core. The window owns the core's state (vq::Session) by value, copies widget texts into it,
 // calls the translation operations, and shows outputText and statusText afterwards.
+//
+// The controls stand in Qt layouts, so the window follows the desktop's font size and scale and
+// the output area takes the space the window is given. The input row, the output area and the
+// panel of lists belong to whichever tab is in front: a tab change moves them onto its page, beside
+// that page's own captions. Every text the user reads is set in retranslateUi(), again at each
+// change of the interface language.
 
+#include <QColor>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
+#include <deque>
 #include <functional>
+#include <optional>
 
+#include "app/output_area.h"
 #include "app/settings_file.h"
 #include "engine/integer_request.h"
 #include "engine/session.h"
@@ -15,6 +26,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -54,14 +66,14 @@ class MainWindow : public QMainWindow {
     QLineEdit *numberInput, *thousandSeparatorField, *decimalSeparatorField;
     QPushButton *translateButton, *loadClipboardButton;
     QFrame *choicesPanel, *outputFrame;
-    QPlainTextEdit* outputArea;
+    OutputArea* outputArea;
     QComboBox *languageList, *countryList, *genderList;
     QGroupBox* inputFormatBox;
 
     QMenu *fileMenu, *editMenu, *toolsMenu, *helpMenu, *outputContextMenu;
     QAction *saveAsAction, *printAction, *closeAction;
     QAction *menuUndoAction, *menuCutAction, *menuCopyAction, *menuPasteAction, *menuDeleteAction, *menuSelectAllAction,
-        *fontAction, *backgroundAction;
+        *fontAction, *fontColorAction, *backgroundAction;
     QAction *contextUndoAction, *contextCutAction, *contextCopyAction, *contextPasteAction, *contextDeleteAction,
         *contextSelectAllAction;
     QAction *fromClipboardAction, *generateAction, *checkWordsAction;
@@ -81,7 +93,12 @@ class MainWindow : public QMainWindow {
     void updateEditMenu();
     void updateContextMenu();
     void chooseOutputFont();
+    void chooseOutputFontColor();
     void chooseOutputBackground();
+    // Edit > Undo: the user's last edit of the output area, or else the text that the last command
+    // replaced (a translation, Load, Generate, a change of tab, language, gender or country).
+    void undoOutput();
+    bool canUndoOutput() const;
     void closeWindow();
     void saveOutputAs();
     void printOutputArea();
@@ -99,6 +116,8 @@ class MainWindow : public QMainWindow {
 
     // Where the commands ask for a file name; tests put their own answer here.
     std::function<QString()> askSaveFileName;
+    // Where Edit > Font colour and Edit > Background ask for a colour (invalid: cancelled).
+    std::function<QColor(const QColor& initial, const QString& title)> askColor;
 
     // Saves the output area as the file name's extension says; empty on success, else the reason.
     QString saveOutput(const QString& path);
@@ -106,9 +125,12 @@ class MainWindow : public QMainWindow {
 
     QString statusText() const;
 
+    // The desktop's font size against the one the window was drawn for (desktopFontScale()).
+    double uiScale() const { return uiScale_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -117,13 +139,22 @@ class MainWindow : public QMainWindow {
     void separatorFieldChanged(vq::SeparatorField field);
     void createControls();
     void createMenus();
-    void layoutControls();
+    void retranslateUi();
+    void placeSharedControls();
+    void updateMinimumSize();
+    void applyTabOrder();
     void applyTabVisibility();
+    int px(int designPixels) const;
     void enableEditItems(QAction* undo, QAction* cut, QAction* copy, QAction* paste, QAction* del);
     void loadSettings();
     void saveSettings();
+    bool saveWindowPlaces();
+    void updateSpaceHint();
     void showOutput();
     void setOutputText(const QString& text);
+    QString currentOutputText() const;
+    void rememberOutput(QString text);
+    void updateUndoItems();
     void showStatus();
     void setStatus(const QString& text);
     vq::Tab currentTab() const;
@@ -143,4 +174,17 @@ class MainWindow : public QMainWindow {
     std::int32_t fontColor_;
     std::int32_t backgroundColor_;
     QColor lastChosenBackground_;
+    double uiScale_ = 1.0;
+    QGridLayout* pageGrids_[2] = {};
+
+    // The texts that commands replaced, the latest last, for Undo; bounded in count and in size.
+    std::deque<QString> replacedOutputs_;
+    qsizetype replacedUnits_ = 0;
+    // The text the last command showed: the output area's text without reading it back from the
+    // document, unless outputEdited_ (the user edited it since, or it was too large to keep).
+    QString shownText_;
+    bool outputEdited_ = false;
+
+    // Where the window and its dialogs were, as read at start and kept for the next.
+    std::optional<QRect> generatePlace_, aboutPlace_;
 };

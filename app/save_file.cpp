@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -13,7 +14,8 @@ QString writeAll(QFileDevice& file, const char* data, qint64 size) {
         if (errno != 0) reason = errno;
         if (written <= 0) {
             if (reason != 0) return QString::fromLocal8Bit(std::strerror(reason));
-            return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Unknown error");
+            return file.error() != QFileDevice::NoError ? file.errorString()
+                                                        : QCoreApplication::translate("SaveFile", "Unknown error");
         }
         data += written;
         size -= written;
@@ -24,7 +26,7 @@ QString writeAll(QFileDevice& file, const char* data, qint64 size) {
 QString commitSaveFile(QSaveFile& file) {
     auto fail = [&file](const QString& reason) {
         file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+        return reason.isEmpty() ? QCoreApplication::translate("SaveFile", "Unknown error") : reason;
     };
     errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError) {
@@ -40,7 +42,7 @@ QString commitSaveFile(QSaveFile& file) {
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit()) {
         const QString reason = file.errorString();
-        return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+        return reason.isEmpty() ? QCoreApplication::translate("SaveFile", "Unknown error") : reason;
     }
     return {};
 }

@@ -101,7 +101,7 @@ bool SettingsFile::writeInteger(std::string_view section, std::string_view key, 
 
 bool SettingsFile::flush() {
     if (notKept_ || pathKind(path_) == PathKind::Other) {
-        writeError_ = QStringLiteral("Not a regular file");
+        writeError_ = QCoreApplication::translate("SettingsFile", "Not a regular file");
         return false;
     }
     QSaveFile file(path_);

@@ -1,11 +1,13 @@
-// The window's long operations, timed on the offscreen platform: each against the bare time the
-// output area needs to show the same text, measured in the same run. Prints one line per figure.
+// The window's long operations, timed on the offscreen platform (or under a real X server): each
+// against the bare time the output area needs to show the same text, measured in the same run.
+// Prints one line per figure.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -130,6 +132,77 @@ int main(int argc, char** argv) {
         const double bare = showTime(w, after);
         std::printf("re-translate %6d numbers to German: %8.1f ms, display alone %8.1f ms, ratio %.2f\n", count,
                     retranslate, bare, retranslate / bare);
+    }
+
+    // Re-translation of an output that a command put there (the window reads its text without
+    // copying it out of the document), against the bare display of the text it ends with.
+    {
+        vq::Session english = w.state();
+        QString numbers;
+        for (int i = 0; i < 95'000; ++i) numbers += QString::number(i) + QLatin1Char('\n');
+        double retranslate = 1e300, bare = 1e300;
+        for (int round = 0; round < 3; ++round) {
+            w.languageList->setCurrentIndex(5);
+            w.onLanguageChosen();
+            w.numberInput->clear();
+            QApplication::clipboard()->setText(numbers);
+            w.translateClipboard();  // 95,000 English entries, shown by the command
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            w.languageList->setCurrentIndex(9);  // German
+            w.onLanguageChosen();
+            w.outputArea->repaint();
+            QApplication::processEvents();
+            retranslate = std::min(retranslate, msSince(t));
+            bare = std::min(bare, showTime(w, w.outputArea->toPlainText()));
+        }
+        std::printf(
+            "re-translate 95,000 entries a command showed, to German: %8.1f ms, display alone %8.1f ms, "
+            "ratio %.2f\n",
+            retranslate, bare, retranslate / bare);
+    }
+
+    // Select All and Copy of 95,000 entries, until a program pasting it has had every form the
+    // clipboard offers (as a paste into a word processor asks for them): the output area's plain
+    // text against a bare QPlainTextEdit, which also offers HTML and ODF renderings of the selection.
+    {
+        vq::Session s = w.state();
+        const QString text = QString::fromStdU16String(vq::generateText(s, {0, 94'999, 1}, vq::GenerateMode::List, 1));
+        QPlainTextEdit bareEdit;
+        bareEdit.setFont(w.outputArea->font());
+        bareEdit.setPlainText(text);
+        w.outputArea->setPlainText(text);
+        auto copyTime = [](QPlainTextEdit& edit, double& copyOnly) {
+            edit.selectAll();
+            QElapsedTimer t;
+            t.start();
+            edit.copy();
+            copyOnly = msSince(t);
+            const QMimeData* mime = QApplication::clipboard()->mimeData();
+            qsizetype bytes = 0;
+            for (const QString& format : mime->formats()) bytes += mime->data(format).size();
+            QApplication::processEvents();
+            const double all = msSince(t);
+            return std::pair<double, qsizetype>(all, bytes);
+        };
+        double ours = 1e300, qts = 1e300, oursCopy = 1e300, qtsCopy = 1e300;
+        qsizetype oursBytes = 0, qtsBytes = 0;
+        for (int round = 0; round < 3; ++round) {
+            double c = 0;
+            const auto [a, ab] = copyTime(*w.outputArea, c);
+            ours = std::min(ours, a);
+            oursCopy = std::min(oursCopy, c);
+            oursBytes = ab;
+            const auto [b, bb] = copyTime(bareEdit, c);
+            qts = std::min(qts, b);
+            qtsCopy = std::min(qtsCopy, c);
+            qtsBytes = bb;
+        }
+        std::printf(
+            "copy 95,000 entries: output area %8.1f ms (copy %6.1f ms, %lld bytes offered), "
+            "QPlainTextEdit %8.1f ms (copy %6.1f ms, %lld bytes offered)\n",
+            ours, oursCopy, static_cast<long long>(oursBytes), qts, qtsCopy, static_cast<long long>(qtsBytes));
     }
 
     // The clipboard command on a text with many numbers.

@@ -2,9 +2,10 @@
 // Every number in a text (the clipboard's, a file's, the output area's), translated at once.
 //
 // A number starts at its first digit (separators before it are skipped) and runs over digits and
-// the user's thousand separator, for amounts also over the decimal separator, up to the
-// first other character or the end of the line. A minus sign is not part of it; numbers never
-// span two lines (CR, LF or CR LF).
+// the user's thousand separator (any of the three spaces where that is a space), for amounts also
+// over the decimal separator, up to the first other character or the end of the line. A separator
+// at its end stays part of it, except the spaces that end a number when the separator is a space.
+// A minus sign is not part of it; numbers never span two lines (CR, LF or CR LF).
 
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/integer_request.h"
+#include "engine/number_reader.h"
 #include "engine/session.h"
 
 namespace vq {
@@ -74,19 +76,27 @@ ListTranslation retranslateIntegerList(Session& s, std::u16string_view source, c
 
 template <typename OnToken>
 void findNumbersInLine(const Session& s, std::u16string_view line, OnToken&& onToken) {
+    // A space after a number ends it: with a space as the thousand separator, the spaces at the end
+    // of a token are the gap before the next word, not a separator.
+    const bool spaceSeparator = isSpaceSeparator(s.userThousandSeparator);
     std::size_t start = 0, length = 0;
+    auto giveToken = [&] {
+        if (spaceSeparator)
+            while (isSpaceSeparator(line[start + length - 1])) --length;  // the token starts with a digit
+        onToken(line.substr(start, length));
+        length = 0;
+    };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
-        if (length == 0 && (c == s.userThousandSeparator || c == s.userDecimalSeparator)) continue;
+        if (length == 0 && (isThousandSeparator(s.userThousandSeparator, c) || c == s.userDecimalSeparator)) continue;
         if (isNumberChar(s, c)) {
             if (length == 0) start = i;
             ++length;
         } else if (length != 0) {
-            onToken(line.substr(start, length));
-            length = 0;
+            giveToken();
         }
     }
-    if (length != 0) onToken(line.substr(start, length));
+    if (length != 0) giveToken();
 }
 
 template <typename OnLine>

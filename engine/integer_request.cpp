@@ -8,13 +8,13 @@
 namespace vq {
 
 bool isNumberChar(const Session& s, char16_t c) {
-    if (isAsciiDigit(c) || c == s.userThousandSeparator) return true;
+    if (isAsciiDigit(c) || isThousandSeparator(s.userThousandSeparator, c)) return true;
     return s.decimalSeparatorInNumber && c == s.userDecimalSeparator;
 }
 
 bool separatorsWellPlaced(const Session& s, std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == s.userThousandSeparator && (text.size() - i) % 4 != 0) return false;
+        if (isThousandSeparator(s.userThousandSeparator, text[i]) && (text.size() - i) % 4 != 0) return false;
     }
     return true;
 }
@@ -97,13 +97,13 @@ bool acceptInputKey(const Session& s, std::u16string_view text, std::size_t care
     constexpr char16_t kBackspace = 0x08, kPaste = 0x16, kCopy = 0x03, kCut = 0x18;
     if (key == kBackspace || key == kPaste || key == kCopy || key == kCut) return true;
     if (isAsciiDigit(key) || key == u'-') return true;
-    if (key == s.userThousandSeparator) {
+    if (isThousandSeparator(s.userThousandSeparator, key)) {
         // Neighbouring thousand separators must stand whole groups apart (4, 8, ... positions).
         std::u16string after(text);
         after.insert(std::min(caret, after.size()), 1, key);
         std::size_t previous = std::u16string::npos;
         for (std::size_t i = 0; i < after.size(); ++i) {
-            if (after[i] != key) continue;
+            if (!isThousandSeparator(s.userThousandSeparator, after[i])) continue;
             if (previous != std::u16string::npos && (i - previous) % 4 != 0) return false;
             previous = i;
         }

@@ -25,4 +25,15 @@ std::optional<std::int64_t> readPlainInteger(std::u16string_view text);
 
 inline constexpr bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The three spaces that locales use to group digits: the ordinary space, the no-break space
+// (ru_RU, sv_SE) and the narrow no-break space (fr_FR). They look alike or are invisible, so a
+// number copied from elsewhere may hold any of them.
+inline constexpr bool isSpaceSeparator(char16_t c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
+
+// Whether c is the user's thousand separator `thousand`. When that separator is one of the three
+// spaces, the other two stand for it as well.
+inline constexpr bool isThousandSeparator(char16_t thousand, char16_t c) {
+    return c == thousand || (isSpaceSeparator(thousand) && isSpaceSeparator(c));
+}
+
 }  // namespace vq

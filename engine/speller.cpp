@@ -69,9 +69,12 @@ std::optional<NumberReading> cleanAndRead(Session& s, std::u16string& text) {
 
     const char16_t thousand = s.userThousandSeparator;
     const char16_t decimal = s.userDecimalSeparator;
-    if (text.front() == decimal || text.front() == thousand) text.erase(0, 1);
-    if (!text.empty() && (text.back() == thousand || text.back() == decimal)) text.pop_back();
-    if (text.find(thousand) != std::u16string::npos) std::erase(text, thousand);
+    if (text.front() == decimal || isThousandSeparator(thousand, text.front())) text.erase(0, 1);
+    if (!text.empty() && (isThousandSeparator(thousand, text.back()) || text.back() == decimal)) text.pop_back();
+    if (isSpaceSeparator(thousand))
+        std::erase_if(text, isSpaceSeparator);  // a number copied from elsewhere may mix the three spaces
+    else if (text.find(thousand) != std::u16string::npos)
+        std::erase(text, thousand);
 
     const NumberReading reading = readNumber(text);
     if (reading.stop < text.size()) {

@@ -88,8 +88,17 @@ WindowUpdate translateClipboardText(Session& s, Tab tab, int listedCountry, std:
 // its separator as it is.
 void separatorsFromFields(Session& s, std::u16string_view thousandField, std::u16string_view decimalField);
 
-// The "(Space)" hint under the thousand field shows while that field holds a space, which is
-// otherwise invisible.
-inline bool showsSpaceHint(std::u16string_view thousandField) { return thousandField == u" "; }
+// The hint under the thousand field while that field holds one of the three spaces, which are
+// otherwise invisible and look alike: which space it is. Empty for any other field text.
+inline constexpr std::u16string_view kSpaceHint = u"(Space)";
+inline constexpr std::u16string_view kNoBreakSpaceHint = u"(No-break space)";
+inline constexpr std::u16string_view kNarrowNoBreakSpaceHint = u"(Narrow no-break space)";
+inline std::u16string_view spaceHint(std::u16string_view thousandField) {
+    if (thousandField == u" ") return kSpaceHint;
+    if (thousandField == u"\u00A0") return kNoBreakSpaceHint;
+    if (thousandField == u"\u202F") return kNarrowNoBreakSpaceHint;
+    return {};
+}
+inline bool showsSpaceHint(std::u16string_view thousandField) { return !spaceHint(thousandField).empty(); }
 
 }  // namespace vq

@@ -108,6 +108,67 @@ std::uint64_t generatedCount(const GenerateParams& params, GenerateMode mode) {
     return n == std::numeric_limits<std::uint64_t>::max() ? n : n + 1;
 }
 
+namespace {
+
+// The numbers from lo to hi (lo <= hi) take the same number of characters: one band of lengths.
+struct LengthBand {
+    std::int64_t lo, hi;
+    int length;  // digits, and the minus sign
+};
+
+// Calls onBand for each band that meets [from, to], cut to [from, to], in increasing order.
+template <typename OnBand>
+void forEachLengthBand(std::int64_t from, std::int64_t to, OnBand&& onBand) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    // The negative bands, from the longest: -9223372036854775808 .. -1000000000000000000 has 20
+    // characters, ..., -9 .. -1 has 2; then 0 .. 9 has 1, ..., 10^18 .. 2^63 - 1 has 19.
+    std::int64_t bounds[19];  // 10^0 .. 10^18
+    bounds[0] = 1;
+    for (int i = 1; i < 19; ++i) bounds[i] = bounds[i - 1] * 10;
+    auto visit = [&](std::int64_t lo, std::int64_t hi, int length) {
+        const std::int64_t a = std::max(lo, from), b = std::min(hi, to);
+        if (a <= b) onBand(LengthBand{a, b, length});
+    };
+    visit(kMin, -bounds[18], 20);
+    for (int d = 18; d >= 1; --d) visit(-(bounds[d] - 1), -bounds[d - 1], d + 1);
+    visit(0, 9, 1);
+    for (int d = 1; d < 18; ++d) visit(bounds[d], bounds[d + 1] - 1, d + 1);
+    visit(bounds[18], kMax, 19);
+}
+
+}  // namespace
+
+double numberFileSize(const GenerateParams& params, GenerateMode mode) {
+    if (params.to < params.from || params.stepOrCount <= 0) return 0;
+    constexpr double kLineEnd = 2;  // CR LF
+    const auto from = static_cast<std::uint64_t>(params.from);
+    const std::uint64_t span = static_cast<std::uint64_t>(params.to) - from;
+    long double bytes = 0;
+    if (mode == GenerateMode::Random) {
+        // Every value of the range is equally likely: each band's share of the range, times its length.
+        const long double values = static_cast<long double>(span) + 1;
+        long double perNumber = kLineEnd;
+        forEachLengthBand(params.from, params.to, [&](const LengthBand& band) {
+            const long double inBand =
+                static_cast<long double>(static_cast<std::uint64_t>(band.hi) - static_cast<std::uint64_t>(band.lo)) + 1;
+            perNumber += inBand / values * band.length;
+        });
+        return static_cast<double>(perNumber * params.stepOrCount);
+    }
+    // List: the terms from + i * step, i = 0 .. last, that fall into each band, counted exactly.
+    const auto step = static_cast<std::uint64_t>(params.stepOrCount);
+    const std::uint64_t last = span / step;
+    forEachLengthBand(params.from, params.to, [&](const LengthBand& band) {
+        const std::uint64_t lowOffset = static_cast<std::uint64_t>(band.lo) - from;
+        const std::uint64_t highOffset = static_cast<std::uint64_t>(band.hi) - from;
+        const std::uint64_t first = lowOffset / step + (lowOffset % step != 0 ? 1 : 0);
+        const std::uint64_t end = std::min(highOffset / step, last);
+        if (first <= end) bytes += (static_cast<long double>(end - first) + 1) * (band.length + kLineEnd);
+    });
+    return static_cast<double>(bytes);
+}
+
 std::uint64_t timeSeed() { return static_cast<std::uint64_t>(std::time(nullptr)); }
 
 namespace {

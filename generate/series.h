@@ -57,6 +57,11 @@ GenerateFields readGenerateFields(std::u16string_view fromText, std::u16string_v
 // How many numbers the series holds (saturated at the largest 64-bit count).
 std::uint64_t generatedCount(const GenerateParams& params, GenerateMode mode);
 
+// The number file's size in bytes: every number's digits, its minus sign and CR LF. Exact for a
+// list; for a random series the size to expect (the draws decide). A double, because a series of
+// 2^64 numbers takes more bytes than 64 bits can count.
+double numberFileSize(const GenerateParams& params, GenerateMode mode);
+
 // The random generator both the window and the number file use: seeded with the time in seconds.
 std::uint64_t timeSeed();
 

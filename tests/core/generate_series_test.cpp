@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "generate/series.h"
@@ -159,6 +161,52 @@ TEST(GenerateSeries, RandomSeriesFollowsItsSeed) {
     const GenerateParams p{0, 1'000'000'000'000, 50};
     EXPECT_EQ(series(p, Random, 1700000000), series(p, Random, 1700000000));
     EXPECT_NE(series(p, Random, 1700000000), series(p, Random, 1700000001));
+}
+
+// The number file's size, before writing: exact for lists (checked against the lines the series
+// gives, also across the bands of digit counts and around the 64-bit limits); for random series
+// the size to expect.
+TEST(NumberFileSize, ListsCountEveryByteAndRandomSeriesTheExpectedOnes) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    auto actualBytes = [](const GenerateParams& p) {
+        double bytes = 0;
+        forEachGeneratedNumber(p, List, 1, [&](std::int64_t k) { bytes += std::to_string(k).size() + 2; });
+        return bytes;
+    };
+    const GenerateParams lists[] = {
+        {0, 10, 1},
+        {-1000, 1000, 7},
+        {-5, -5, 3},
+        {9, 100, 9},
+        {-99999, 123456, 1},
+        {kMax - 1000, kMax, 1},
+        {kMin, kMin + 1000, 13},
+        {999'999'999'999'000'000, 1'000'000'000'000'999'999, 977},
+        {-3, 1'000'000'000, 2'000'000'000},
+    };
+    for (const GenerateParams& p : lists) {
+        SCOPED_TRACE(std::to_string(p.from) + ".." + std::to_string(p.to) + " by " + std::to_string(p.stepOrCount));
+        EXPECT_EQ(numberFileSize(p, List), actualBytes(p));
+    }
+    // -2^63 .. 2^63 - 1 by 2^31 - 1: 8.6 billion numbers, too many to write out. Nearly all have 19
+    // or 20 characters, so their lines take between 20 and 22 bytes each.
+    EXPECT_EQ(generatedCount({kMin, kMax, 2'147'483'647}, List), 8'589'934'597u);
+    EXPECT_GT(numberFileSize({kMin, kMax, 2'147'483'647}, List), 8'589'934'597.0 * 20);
+    EXPECT_LT(numberFileSize({kMin, kMax, 2'147'483'647}, List), 8'589'934'597.0 * 22);
+    // Every 64-bit number: more bytes than 64 bits count.
+    long double every = 0;
+    every += (static_cast<long double>(kMax) + 1 - 1e18L) * 22;                   // -2^63 .. -10^18, 20 characters
+    for (int d = 1; d <= 18; ++d) every += 9 * std::pow(10.0L, d - 1) * (d + 3);  // the negative bands
+    for (int d = 1; d <= 18; ++d) every += 9 * std::pow(10.0L, d - 1) * (d + 2);  // 1 .. 10^18 - 1
+    every += 2 + 1;                                                               // 0
+    every += (static_cast<long double>(kMax) - 1e18L + 1) * 21;                   // 10^18 .. 2^63 - 1
+    EXPECT_DOUBLE_EQ(numberFileSize({kMin, kMax, 1}, List), static_cast<double>(every));
+    EXPECT_GT(numberFileSize({kMin, kMax, 1}, List), 1.8e20);
+
+    EXPECT_EQ(numberFileSize({10, 99, 5}, Random), 5 * 4.0);
+    EXPECT_DOUBLE_EQ(numberFileSize({0, 99, 100}, Random), 100 * (2 + 0.1 * 1 + 0.9 * 2));
+    EXPECT_DOUBLE_EQ(numberFileSize({-9, 9, 19}, Random), 9 * 4.0 + 10 * 3.0);
+    EXPECT_EQ(numberFileSize({0, 99, 0}, Random), 0);
 }
 
 TEST(GenerateText, EachNumberItsWordsAndAnEmptyLine) {

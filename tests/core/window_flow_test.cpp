@@ -278,5 +278,54 @@ TEST(WindowFlow, SeparatorsFromFields) {
     EXPECT_FALSE(showsSpaceHint(u""));
 }
 
+TEST(WindowFlow, SpaceHintNamesTheSpace) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u" ", u"(Space)"},
+        {u"\u00A0", u"(No-break space)"},
+        {u"\u202F", u"(Narrow no-break space)"},
+        {u"\u2009", u""},  // a thin space is no separator the locales use: no hint
+        {u".", u""},
+        {u"", u""},
+        {u"  ", u""},
+    };
+    for (const auto& [field, hint] : cases) {
+        EXPECT_EQ(spaceHint(field), hint) << test::readable(field);
+        EXPECT_EQ(showsSpaceHint(field), !hint.empty());
+    }
+}
+
+// Typed numbers with a space as the thousand separator: any of the three spaces groups the
+// digits, and the key filter lets each of them in where a separator may stand.
+TEST(WindowFlow, TypedNumbersAcceptAnySpaceAsTheSpaceSeparator) {
+    for (const char16_t thousand : {u' ', u'\u00A0', u'\u202F'}) {
+        SCOPED_TRACE(static_cast<int>(thousand));
+        Session s = startSession();
+        s.userThousandSeparator = thousand;
+        for (const std::u16string_view typed :
+             {u"1 234 567", u"1\u00A0234\u202F567", u"1\u202F234\u202F567", u"1\u00A0234 567"}) {
+            const WindowUpdate u = translateTyped(s, Tab::Integers, typed);
+            EXPECT_EQ(u.output, u"1,234,567\r\none million two hundred thirty-four thousand five hundred sixty-seven")
+                << test::readable(typed);
+        }
+        EXPECT_EQ(translateTyped(s, Tab::Integers, u"1 23\u00A04").output,
+                  u"1 23\u00A04\r\n(Misplaced Thousand separator)");
+        for (const char16_t key : {u' ', u'\u00A0', u'\u202F'}) {
+            EXPECT_TRUE(acceptInputKey(s, u"1234", 1, key)) << static_cast<int>(key);
+            EXPECT_FALSE(acceptInputKey(s, u"1\u00A0234", 3, key)) << "a group of two";
+            EXPECT_TRUE(acceptInputKey(s, u"1\u202F234567", 5, key)) << "whole groups apart";
+        }
+        EXPECT_FALSE(acceptInputKey(s, u"1234", 1, u'\u2009'));
+
+        Session amounts = currencySession(kFrance, thousand, u',');
+        EXPECT_EQ(translateTyped(amounts, Tab::Currency, u"1 234,5").output,
+                  u"1 234,5\r\nmille deux cent trente-quatre euros et cinquante centimes");
+    }
+    // With a separator that is no space, a space is no separator.
+    Session s = startSession();
+    EXPECT_FALSE(acceptInputKey(s, u"1234", 1, u' '));
+    EXPECT_FALSE(acceptInputKey(s, u"1234", 1, u'\u00A0'));
+    EXPECT_EQ(translateTyped(s, Tab::Integers, u"1\u00A0234").output, u"\"\u00A0234\"\r\n(is not a valid integer)");
+}
+
 }  // namespace
 }  // namespace vq

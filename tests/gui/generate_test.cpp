@@ -29,6 +29,7 @@ class BoxAnswerer : public QObject {
         QString title, text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        QString details;  // the informative text below the question
     };
 
     explicit BoxAnswerer(QList<Button> answers = {}) : answers_(std::move(answers)) {
@@ -48,7 +49,8 @@ class BoxAnswerer : public QObject {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || qobject_cast<GenerateDialog*>(modal) || qobject_cast<QProgressDialog*>(modal)) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            boxes.push_back(
+                {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->informativeText()});
             Button answer = box->standardButtons().testFlag(Button::Ok) ? Button::Ok : Button::No;
             if (!answers_.isEmpty()) answer = answers_.takeFirst();
             if (QAbstractButton* b = box->button(answer))
@@ -56,7 +58,7 @@ class BoxAnswerer : public QObject {
             else
                 box->reject();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            boxes.push_back({QStringLiteral("unexpected: ") + dialog->windowTitle(), {}, QMessageBox::NoIcon, {}});
+            boxes.push_back({QStringLiteral("unexpected: ") + dialog->windowTitle(), {}, QMessageBox::NoIcon, {}, {}});
             dialog->reject();
         }
     }
@@ -122,27 +124,20 @@ class GenerateTest : public QObject {
         GenerateDialog d;
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("Generate"));
-        QCOMPARE(d.size(), QSize(320, 189));
-        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QCOMPARE(d.size(), QSize(320, 189));  // as drawn, at the default desktop font
         QVERIFY(d.modeBox->title().isEmpty());
-        QCOMPARE(d.modeBox->geometry(), QRect(0, 0, 320, 49));
         QVERIFY(d.listModeButton->isChecked());
         QVERIFY(!d.randomModeButton->isChecked());
         const struct {
             QWidget* widget;
-            QRect geometry;
             QString text;
         } controls[] = {
-            {d.listModeButton, {64, 16, 57, 17}, QStringLiteral("&List")},
-            {d.randomModeButton, {208, 16, 73, 17}, QStringLiteral("&Random")},
-            {d.fromField, {64, 64, 121, 21}, QStringLiteral("0")},
-            {d.toField, {64, 104, 121, 21}, QStringLiteral("10")},
-            {d.stepField, {64, 144, 121, 21}, QStringLiteral("1")},
-            {d.okButton, {216, 104, 75, 25}, QStringLiteral("&OK")},
-            {d.cancelButton, {216, 144, 75, 25}, QStringLiteral("&Cancel")},
+            {d.listModeButton, QStringLiteral("&List")}, {d.randomModeButton, QStringLiteral("&Random")},
+            {d.fromField, QStringLiteral("0")},          {d.toField, QStringLiteral("10")},
+            {d.stepField, QStringLiteral("1")},          {d.okButton, QStringLiteral("&OK")},
+            {d.cancelButton, QStringLiteral("&Cancel")},
         };
         for (const auto& c : controls) {
-            QCOMPARE(c.widget->geometry(), c.geometry);
             if (auto* e = qobject_cast<QLineEdit*>(c.widget)) {
                 QCOMPARE(e->text(), c.text);
                 QCOMPARE(e->maxLength(), 14);
@@ -153,12 +148,52 @@ class GenerateTest : public QObject {
         QCOMPARE(d.fromLabel->text(), QStringLiteral("From:"));
         QCOMPARE(d.toLabel->text(), QStringLiteral("To:"));
         QCOMPARE(d.stepLabel->text(), QStringLiteral("Increment:"));
-        for (QLabel* l : {d.fromLabel, d.toLabel, d.stepLabel}) {
-            QVERIFY(l->alignment() & Qt::AlignRight);
-            QVERIFY(l->geometry().right() < d.fromField->x());
-        }
         QVERIFY(d.okButton->isDefault());
         QCOMPARE(d.generateResult(), GenerateDialog::Result::Cancelled);
+        checkArrangement(d);
+
+        // The dialog can be made larger, the fields growing with it, and not smaller than its
+        // controls need.
+        QVERIFY(d.minimumSize().width() < d.maximumSize().width());
+        const int fieldWidth = d.fromField->width();
+        d.resize(520, 260);
+        QApplication::processEvents();
+        QCOMPARE(d.fromField->width(), fieldWidth + 200);
+        checkArrangement(d);
+        d.resize(10, 10);
+        QApplication::processEvents();
+        QVERIFY(d.width() >= d.minimumSizeHint().width() && d.height() >= d.minimumSizeHint().height());
+        checkArrangement(d);
+    }
+
+    // The arrangement as drawn: the mode buttons in the box at the top, each caption right-aligned
+    // just left of its field, the three fields one below the other at one left edge, OK beside the
+    // second field and Cancel beside the third; every control whole and inside the dialog.
+    static void checkArrangement(const GenerateDialog& d) {
+        QVERIFY(d.modeBox->geometry().bottom() < d.fromField->y());
+        QCOMPARE(d.modeBox->x(), 0);
+        QCOMPARE(d.modeBox->width(), d.width());
+        QLabel* const labels[] = {d.fromLabel, d.toLabel, d.stepLabel};
+        QLineEdit* const fields[] = {d.fromField, d.toField, d.stepField};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(labels[i]->alignment() & Qt::AlignRight);
+            QVERIFY(labels[i]->geometry().right() < fields[i]->x());
+            QVERIFY(fields[i]->x() - labels[i]->geometry().right() <= 8);
+            QVERIFY(qAbs(labels[i]->geometry().center().y() - fields[i]->geometry().center().y()) <= 2);
+            QCOMPARE(fields[i]->x(), d.fromField->x());
+            if (i > 0) QVERIFY(fields[i]->y() > fields[i - 1]->geometry().bottom());
+        }
+        QVERIFY(d.listModeButton->mapTo(&d, QPoint()).x() >= d.fromField->x() - 8);
+        QVERIFY(qAbs(d.okButton->geometry().center().y() - d.toField->geometry().center().y()) <= 2);
+        QVERIFY(qAbs(d.cancelButton->geometry().center().y() - d.stepField->geometry().center().y()) <= 2);
+        QVERIFY(d.okButton->x() > d.toField->geometry().right());
+        QCOMPARE(d.okButton->x(), d.cancelButton->x());
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const QRect inDialog(w->mapTo(&d, QPoint()), w->size());
+            QVERIFY2(d.rect().contains(inDialog), qPrintable(w->objectName()));
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        }
     }
 
     // Enter is OK, Esc and the title bar cancel; the default dialog lists 0 to 10.
@@ -313,9 +348,19 @@ class GenerateTest : public QObject {
         const auto d = dialog(QStringLiteral("0"), QStringLiteral("1e6"), QStringLiteral("10"));
         d->askFileName = [&] { return path; };
         BoxAnswerer answerer({Button::Yes, Button::Yes});
+        bool progressShownAtOnce = false;
+        d->progressUpdated = [&](QProgressDialog& progress, std::uint64_t written) {
+            if (written == 4096) progressShownAtOnce = progress.isVisible();
+        };
         d->okButton->click();
         QCOMPARE(answerer.titles(), (QStringList{kSoBig, kOffer}));
         QCOMPARE(answerer.boxes[0].text, QStringLiteral("100000 numbers.\nAre you sure?"));
+        // Before anything is written, the offer says how many numbers and how many bytes.
+        const qsizetype size = listFile(0, 1'000'000, 10).size();
+        QCOMPARE(answerer.boxes[1].details, QStringLiteral("The file would hold %1 numbers in %2 bytes (%3 KiB).")
+                                                .arg(QLocale().toString(100001), QLocale().toString(size),
+                                                     QLocale().toString(qRound(size / 1024.0))));
+        QVERIFY2(progressShownAtOnce, "over 100,000 numbers, the progress and its Cancel show from the start");
         QVERIFY(!d->isVisible());
         QCOMPARE(d->generateResult(), GenerateDialog::Result::Cancelled);
         const QByteArray bytes = fileBytes(path);

@@ -142,4 +142,31 @@ class SmallDisk {
 
 inline QString memoText(const MainWindow& w) { return w.outputArea->toPlainText(); }
 
+// The first shown control of the window that is cut off: not wholly inside the window, or smaller
+// than it needs to show itself (a caption cut short); empty when every one is whole.
+inline QString cutOffControl(const QWidget& window) {
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow()) continue;
+        const QRect inWindow(w->mapTo(&window, QPoint()), w->size());
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (!window.rect().contains(inWindow))
+            return QStringLiteral("%1 at %2,%3 %4x%5 outside the window")
+                .arg(name)
+                .arg(inWindow.x())
+                .arg(inWindow.y())
+                .arg(inWindow.width())
+                .arg(inWindow.height());
+        const QSize needed = w->minimumSizeHint();
+        if (needed.isValid() && (w->width() < needed.width() || w->height() < needed.height()))
+            return QStringLiteral("%1 %2x%3, needs %4x%5")
+                .arg(name)
+                .arg(w->width())
+                .arg(w->height())
+                .arg(needed.width())
+                .arg(needed.height());
+    }
+    return {};
+}
+
 }  // namespace gui

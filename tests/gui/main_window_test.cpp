@@ -20,6 +20,7 @@
 #include "app/about_dialog.h"
 #include "app/application.h"
 #include "app/generate_dialog.h"
+#include "app/translations.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -237,7 +238,11 @@ class MainWindowTest : public QObject {
         text.reserve(6'000'000);
         for (int i = 0; i < 500'000; ++i) text += QStringLiteral("n %1;\n").arg(i);
         QApplication::clipboard()->setText(text);
-        w->fromClipboardAction->trigger();
+        {
+            // Six million characters: the progress dialog may show on a slow machine.
+            gui::ExpectDialogs progress;
+            w->fromClipboardAction->trigger();
+        }
         QVERIFY(memoText(*w).startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
         QCOMPARE(w->outputArea->document()->blockCount(), 500'000 * 3 + 1);
         typeAndTranslate(*w, QStringLiteral("7"));
@@ -364,15 +369,27 @@ class MainWindowTest : public QObject {
         QCOMPARE(answer.texts, QStringList{QStringLiteral("no display for the window")});
     }
 
+    // The window never gets smaller than its controls need; the output area takes whatever room
+    // the window is given, and the other controls stay as drawn.
     void minimumSize() {
         auto w = window();
-        w->resize(100, 100);
-        QVERIFY(w->width() >= 584 && w->height() >= 381);
-        w->resize(1000, 700);
         QApplication::processEvents();
-        QCOMPARE(w->outputFrame->geometry().right(), w->centralWidget()->width() - 5);
-        QCOMPARE(w->outputFrame->geometry().bottom(), w->centralWidget()->height() - 1);
+        const QSize input = w->numberInput->size(), frame = w->outputFrame->size(), window = w->size();
+        const int panel = w->choicesPanel->width();
+        w->resize(100, 100);
+        QApplication::processEvents();
+        QVERIFY(w->width() >= 584 && w->height() >= 381);
+        QCOMPARE(gui::cutOffControl(*w), QString());
+        w->resize(window + QSize(400, 300));
+        QApplication::processEvents();
+        QCOMPARE(w->outputFrame->size(), frame + QSize(400, 300));
+        QCOMPARE(w->numberInput->size(), input);
+        QCOMPARE(w->choicesPanel->width(), panel);
+        const QWidget* page = w->outputFrame->parentWidget();
+        QVERIFY(page->width() - w->outputFrame->geometry().right() <= 5);
+        QVERIFY(page->height() - w->outputFrame->geometry().bottom() <= 3);
         QCOMPARE(w->outputArea->width(), w->outputFrame->width() - 2);
+        QCOMPARE(gui::cutOffControl(*w), QString());
     }
 
     void generateFillsTheOutputArea() {
@@ -424,14 +441,42 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // Not a check: with VELQUORANT_SCREENSHOTS set to a folder, saves a picture of each tab there.
+    // Not a check: with VELQUORANT_SCREENSHOTS set to a folder, saves a picture of each tab there,
+    // of the dialogs and of the window maximised; at a scale factor above 1 (QT_SCALE_FACTOR=2) only
+    // the window, as integers-scale2.png; with VELQUORANT_SCREENSHOTS_LANGUAGE set (es), the two
+    // tabs in that language, as integers-es.png and currency-es.png. script/screenshots makes the
+    // README's pictures so.
     void screenshots() {
         const QString folder = qEnvironmentVariable("VELQUORANT_SCREENSHOTS");
         if (folder.isEmpty()) QSKIP("VELQUORANT_SCREENSHOTS is not set");
+        const QString language = qEnvironmentVariable("VELQUORANT_SCREENSHOTS_LANGUAGE");
+        if (!language.isEmpty()) {
+            QVERIFY(installTranslations(QLocale(language)));
+            auto w = window();
+            typeAndTranslate(*w, QStringLiteral("1234567"));
+            QApplication::processEvents();
+            QCOMPARE(gui::cutOffControl(*w), QString());
+            QVERIFY(w->grab().save(folder + QStringLiteral("/integers-%1.png").arg(language)));
+            w->tabs->setCurrentIndex(1);
+            choose(w->countryList, 83);                               // Spain
+            w->thousandSeparatorField->setText(QStringLiteral("."));  // the decimal separator becomes ","
+            typeAndTranslate(*w, QStringLiteral("1.234,56"));
+            QApplication::processEvents();
+            QCOMPARE(gui::cutOffControl(*w), QString());
+            QVERIFY(w->grab().save(folder + QStringLiteral("/currency-%1.png").arg(language)));
+            installTranslations(QLocale(QLocale::English));
+            return;
+        }
         auto w = window();
         w->numberInput->setText(QStringLiteral("1234567"));
         w->translateButton->click();
         QApplication::processEvents();
+        QCOMPARE(gui::cutOffControl(*w), QString());
+        if (w->devicePixelRatioF() > 1) {
+            const QString name = QStringLiteral("/integers-scale%1.png").arg(w->devicePixelRatioF());
+            QVERIFY(w->grab().save(folder + name));
+            return;
+        }
         QVERIFY(w->grab().save(folder + QStringLiteral("/integers.png")));
         choose(w->languageList, 10);
         QApplication::processEvents();
@@ -451,6 +496,32 @@ class MainWindowTest : public QObject {
         generate.show();
         QApplication::processEvents();
         QVERIFY(generate.grab().save(folder + QStringLiteral("/generate.png")));
+        generate.hide();
+
+        // Maximised: the output area takes the screen, with a generated list in it.
+        w->tabs->setCurrentIndex(0);
+        choose(w->languageList, 5);
+        {
+            gui::ExpectDialogs expected;
+            QTimer timer;
+            timer.setInterval(20);
+            connect(&timer, &QTimer::timeout, this, [] {
+                if (auto* dialog = qobject_cast<GenerateDialog*>(QApplication::activeModalWidget())) {
+                    dialog->fromField->setText(QStringLiteral("1998"));
+                    dialog->toField->setText(QStringLiteral("2100"));
+                    dialog->stepField->setText(QStringLiteral("17"));
+                    dialog->okButton->click();
+                }
+            });
+            timer.start();
+            w->generateAction->trigger();
+        }
+        w->showMaximized();
+        QApplication::processEvents();
+        QVERIFY(w->isMaximized());
+        QCOMPARE(gui::cutOffControl(*w), QString());
+        QVERIFY(w->grab().save(folder + QStringLiteral("/maximised.png")));
+        w->showNormal();
 
         w->outputArea->setPlainText(
             QStringLiteral("1,234\none thousand {two} hundred \\ thirty-four\n\n"
