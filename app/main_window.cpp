@@ -283,8 +283,8 @@ void MainWindow::createControls() {
     numberInput->setObjectName(QStringLiteral("numberInput"));
     numberInput->setFont(arial(px(13)));
     numberInput->setMaxLength(19);
-    numberInput->setFixedWidth(px(131));
     numberInput->setValidator(new WholeCharacters(numberInput));
+    numberInput->setFixedWidth(px(131));
     numberInput->installEventFilter(this);
 
     translateButton = new QPushButton;
@@ -904,9 +904,6 @@ void MainWindow::translateClipboard() {
         return !stopped;
     };
     // The list goes into the output area as it is made; a stopped load brings the earlier text back.
-    // The earlier text is kept for Undo unless it is too large to keep.
-    const bool keepEarlier = !outputEdited_ || outputArea->document()->characterCount() <= kKeptOutputUnits;
-    QString earlier = keepEarlier ? currentOutputText() : QString();
     OutputFill list(*outputArea);
     const vq::ListPieces pieces = [&list](std::u16string_view piece) { list.append(piece); };
     const vq::WindowUpdate update = vq::translateClipboardText(
@@ -915,22 +912,18 @@ void MainWindow::translateClipboard() {
                    reinterpret_cast<const char16_t*>(text->constData()), static_cast<std::size_t>(text->size())))
              : std::nullopt,
         {u"", u"", thousand, decimal}, keepGoing, pieces);
-    const bool hadText = text.has_value();
     text.reset();
     if (progress) {
         progress.reset();
         QApplication::restoreOverrideCursor();
     }
-    if (stopped)
+    if (stopped) {
         list.cancel();
-    else
-        list.finish();
-    if (!stopped && hadText && !update.output) {
-        // The list replaced the output area's text: the document holds it, and Undo the earlier one.
-        if (keepEarlier)
-            rememberOutput(std::move(earlier));
-        else
-            replacedOutputs_.clear(), replacedUnits_ = 0;
+    } else if (std::optional<QString> earlier = list.finish()) {
+        // The area holds the list now: the text it replaced can come back with Undo, and the
+        // area's text is read from its document from here on.
+        earlier->replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+        rememberOutput(std::move(*earlier));
         shownText_ = QString();
         outputEdited_ = true;
         updateUndoItems();

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextDocument>
+#include <utility>
 
 void OutputFill::append(std::u16string_view piece) {
     if (!started_) {
@@ -20,11 +21,12 @@ void OutputFill::append(std::u16string_view piece) {
         QString::fromRawData(reinterpret_cast<const QChar*>(piece.data()), static_cast<qsizetype>(piece.size())));
 }
 
-void OutputFill::finish() {
-    if (!started_) return;
+std::optional<QString> OutputFill::finish() {
+    if (!started_) return std::nullopt;
     end_ = QTextCursor();
-    earlier_ = QString();
     area_.document()->setUndoRedoEnabled(true);
+    started_ = false;
+    return std::exchange(earlier_, QString());
 }
 
 void OutputFill::cancel() {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
+#include <optional>
 #include <string_view>
 
 class OutputFill {
@@ -18,8 +19,10 @@ class OutputFill {
     // first piece replaces what the area showed.
     void append(std::u16string_view piece);
 
-    // The text is complete: the area's undo history starts from it, as after setPlainText.
-    void finish();
+    // The text is complete: the area's undo history starts from it, as after setPlainText. Gives
+    // back what the area showed before (its raw text, line ends as U+2029), for the window's Undo;
+    // nothing when no piece came and the area is unchanged.
+    std::optional<QString> finish();
 
     // The earlier text comes back (nothing happens when no piece came).
     void cancel();

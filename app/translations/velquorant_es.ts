@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>Words the number needs</source>
-        <translation>Palabras que requiere el número</translation>
+        <translation>Palabras que necesita el número</translation>
     </message>
     <message>
         <source>Words the number n&amp;eeds:</source>
-        <translation>Palabras que el número re&amp;quiere:</translation>
+        <translation>Palabras que n&amp;ecesita el número:</translation>
     </message>
     <message>
         <source>Type a number and paste its words.</source>
@@ -104,15 +104,15 @@
     </message>
     <message>
         <source>The words agree with %1.</source>
-        <translation>Las palabras corresponden a %1.</translation>
+        <translation>Las palabras concuerdan con %1.</translation>
     </message>
     <message>
         <source>The words do not agree with %1: they say %2. They part at character %3.</source>
-        <translation>Las palabras no corresponden a %1: dicen %2. Se apartan en el carácter %3.</translation>
+        <translation>Las palabras no concuerdan con %1: dicen %2. Difieren a partir del carácter %3.</translation>
     </message>
     <message>
         <source>The words name no number: they end too soon, at character %1.</source>
-        <translation>Las palabras no nombran ningún número: terminan antes de tiempo, en el carácter %1.</translation>
+        <translation>Las palabras no nombran ningún número: terminan demasiado pronto, en el carácter %1.</translation>
     </message>
     <message>
         <source>The words name no number: they stop making sense at character %1, &quot;%2&quot;.</source>

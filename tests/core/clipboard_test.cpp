@@ -140,53 +140,6 @@ TEST(TranslateIntegerList, LongTextsGiveTheSameEntriesWhereverTheNumbersAre) {
     EXPECT_EQ(translateIntegerList(s, spread).text, expected);
 }
 
-// A thousand separator that is a space: a number copied from elsewhere may be grouped with any of
-// the three spaces (U+0020, U+00A0, U+202F), and all of them read as that separator. With any
-// other separator the spaces still end a number, as before.
-TEST(SpaceSeparators, AnySpaceGroupsDigitsWhenTheSeparatorIsASpace) {
-    const std::u16string text = u"a 1 234 b 5\u00A0678 c 9\u202F012\u00A0345 d";
-    struct Case {
-        char16_t thousand;
-        std::vector<std::u16string> tokens;
-        std::u16string list;
-    };
-    const Case cases[] = {
-        {u' ',
-         {u"1 234", u"5\u00A0678", u"9\u202F012\u00A0345"},
-         u"1,234\r\none thousand two hundred thirty-four\r\n\r\n"
-         u"5,678\r\nfive thousand six hundred seventy-eight\r\n\r\n"
-         u"9,012,345\r\nnine million twelve thousand three hundred forty-five\r\n\r\n"},
-        {u'\u00A0', {u"1 234", u"5\u00A0678", u"9\u202F012\u00A0345"}, {}},
-        {u'\u202F', {u"1 234", u"5\u00A0678", u"9\u202F012\u00A0345"}, {}},
-        {u',',
-         {u"1", u"234", u"5", u"678", u"9", u"012", u"345"},
-         u"1\r\none\r\n\r\n234\r\ntwo hundred thirty-four\r\n\r\n5\r\nfive\r\n\r\n"
-         u"678\r\nsix hundred seventy-eight\r\n\r\n9\r\nnine\r\n\r\n012\r\ntwelve\r\n\r\n"
-         u"345\r\nthree hundred forty-five\r\n\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.thousand));
-        Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, c.thousand, u'.');
-        EXPECT_EQ(tokens(s, text), c.tokens);
-        const std::u16string list = translateIntegerList(s, text).text;
-        // The words are the same whichever space the user's separator is.
-        EXPECT_EQ(list, c.list.empty() ? cases[0].list : c.list) << test::readable(list);
-    }
-
-    // Groups of the wrong length are still refused, whichever space stands between them.
-    Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u'\u00A0', u'.');
-    EXPECT_EQ(translateIntegerList(s, u"12 34").text, u"12 34\r\n(Misplaced Thousand separator)\r\n\r\n");
-
-    // Amounts: French amounts written with ordinary spaces, read with the narrow no-break space.
-    s = test::sessionFor(LanguageId::French, Gender::Neuter, u'\u202F', u',');
-    applyCountry(s, 35);  // France
-    s.decimalSeparatorInNumber = true;
-    const std::u16string amounts = translateCurrencyList(s, u"Total 1 234,50 et 2\u00A0000\u202F000,00").text;
-    EXPECT_NE(amounts.find(u"mille deux cent trente-quatre euros et cinquante centimes"), std::u16string::npos)
-        << test::readable(amounts);
-    EXPECT_NE(amounts.find(u"deux millions d'euros et zéro centime"), std::u16string::npos) << test::readable(amounts);
-}
-
 // A list given out in pieces is the same text, cut only at the ends of entries, in pieces of
 // about kListPieceSize units, never kept whole.
 TEST(TranslateLists, PiecesJoinToTheWholeText) {
@@ -262,6 +215,53 @@ TEST(TranslateLists, ProgressReachesIntoALongLine) {
         EXPECT_GE(told.size(), 3u);
         EXPECT_TRUE(all.found);
     }
+}
+
+// A thousand separator that is a space: a number copied from elsewhere may be grouped with any of
+// the three spaces (U+0020, U+00A0, U+202F), and all of them read as that separator. With any
+// other separator the spaces still end a number, as before.
+TEST(SpaceSeparators, AnySpaceGroupsDigitsWhenTheSeparatorIsASpace) {
+    const std::u16string text = u"a 1 234 b 5\u00A0678 c 9\u202F012\u00A0345 d";
+    struct Case {
+        char16_t thousand;
+        std::vector<std::u16string> tokens;
+        std::u16string list;
+    };
+    const Case cases[] = {
+        {u' ',
+         {u"1 234", u"5\u00A0678", u"9\u202F012\u00A0345"},
+         u"1,234\r\none thousand two hundred thirty-four\r\n\r\n"
+         u"5,678\r\nfive thousand six hundred seventy-eight\r\n\r\n"
+         u"9,012,345\r\nnine million twelve thousand three hundred forty-five\r\n\r\n"},
+        {u'\u00A0', {u"1 234", u"5\u00A0678", u"9\u202F012\u00A0345"}, {}},
+        {u'\u202F', {u"1 234", u"5\u00A0678", u"9\u202F012\u00A0345"}, {}},
+        {u',',
+         {u"1", u"234", u"5", u"678", u"9", u"012", u"345"},
+         u"1\r\none\r\n\r\n234\r\ntwo hundred thirty-four\r\n\r\n5\r\nfive\r\n\r\n"
+         u"678\r\nsix hundred seventy-eight\r\n\r\n9\r\nnine\r\n\r\n012\r\ntwelve\r\n\r\n"
+         u"345\r\nthree hundred forty-five\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.thousand));
+        Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, c.thousand, u'.');
+        EXPECT_EQ(tokens(s, text), c.tokens);
+        const std::u16string list = translateIntegerList(s, text).text;
+        // The words are the same whichever space the user's separator is.
+        EXPECT_EQ(list, c.list.empty() ? cases[0].list : c.list) << test::readable(list);
+    }
+
+    // Groups of the wrong length are still refused, whichever space stands between them.
+    Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u'\u00A0', u'.');
+    EXPECT_EQ(translateIntegerList(s, u"12 34").text, u"12 34\r\n(Misplaced Thousand separator)\r\n\r\n");
+
+    // Amounts: French amounts written with ordinary spaces, read with the narrow no-break space.
+    s = test::sessionFor(LanguageId::French, Gender::Neuter, u'\u202F', u',');
+    applyCountry(s, 35);  // France
+    s.decimalSeparatorInNumber = true;
+    const std::u16string amounts = translateCurrencyList(s, u"Total 1 234,50 et 2\u00A0000\u202F000,00").text;
+    EXPECT_NE(amounts.find(u"mille deux cent trente-quatre euros et cinquante centimes"), std::u16string::npos)
+        << test::readable(amounts);
+    EXPECT_NE(amounts.find(u"deux millions d'euros et zéro centime"), std::u16string::npos) << test::readable(amounts);
 }
 
 TEST(TranslateCurrencyList, UsesTheCurrentCountry) {

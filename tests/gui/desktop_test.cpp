@@ -410,6 +410,24 @@ class DesktopTest : public QObject {
         QVERIFY(w->numberInput->text() != QStringLiteral("55"));
     }
 
+    // A Load fills the output area in place: a language chosen afterwards reads the loaded list,
+    // not the text that stood there before, and Undo still brings that text back.
+    void languageAfterALoadReadsTheLoadedList() {
+        auto w = activeWindow();
+        typeAndTranslate(*w, QStringLiteral("3"));
+        const QString typed = memoText(*w);
+        w->numberInput->clear();
+        QApplication::clipboard()->setText(QStringLiteral("7 and 8"));
+        w->loadClipboardButton->click();
+        QCOMPARE(memoText(*w), QStringLiteral("7\nseven\n\n8\neight\n\n"));
+        choose(w->languageList, 20);  // Spanish
+        QCOMPARE(memoText(*w), QStringLiteral("7\nsiete\n\n8\nocho\n\n"));
+        w->menuUndoAction->trigger();
+        QCOMPARE(memoText(*w), QStringLiteral("7\nseven\n\n8\neight\n\n"));
+        w->menuUndoAction->trigger();
+        QCOMPARE(memoText(*w), typed);
+    }
+
     // Undo goes back twenty commands, no further.
     void undoKeepsTheLastTwentyTexts() {
         auto w = window();
