@@ -11,11 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vq::translateIntegerInput(s);
     if (s.inputText != input) vq::fuzz::fail();
     if (!input.empty() && s.outputText.find(u"\r\n") == std::u16string::npos) vq::fuzz::fail();
-    // The key filter never accepts a character that is not a digit, sign or separator.
+    // The key filter never accepts a character that is not a digit, sign or separator (any of the
+    // three spaces standing for a space thousand separator).
     const char16_t key = input.empty() ? u'x' : input.back();
     if (vq::acceptInputKey(s, input, input.size() / 2, key) && !vq::isAsciiDigit(key) && key != u'-' &&
-        key != s.userThousandSeparator && key != s.userDecimalSeparator && key != 0x08 && key != 0x16 && key != 0x03 &&
-        key != 0x18)
+        !vq::isThousandSeparator(s.userThousandSeparator, key) && key != s.userDecimalSeparator && key != 0x08 &&
+        key != 0x16 && key != 0x03 && key != 0x18)
         vq::fuzz::fail();
     return 0;
 }
