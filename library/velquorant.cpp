@@ -149,15 +149,6 @@ std::u16string_view trimmed(std::u16string_view t) {
     return t;
 }
 
-std::u16string swappedNote(char16_t thousand, char16_t decimal) {
-    std::u16string note = u"(not a number with the thousand separator \"";
-    note += thousand;
-    note += u"\" and the decimal separator \"";
-    note += decimal;
-    note += u"\"; it is one with the two swapped)";
-    return note;
-}
-
 // Sets the session's input separators from the caller's, where given: one UTF-16 unit each. With
 // only one given and equal to the other's default, the other makes way as the window's fields do
 // ("." and "," swap). Returns a note when refused.
@@ -388,7 +379,7 @@ Words IntegerSpeller::spell(std::string_view typed) const {
     if (vq::readsOnlySwapped(t, base.userThousandSeparator, base.userDecimalSeparator, std::u16string::npos, false)) {
         Words w;
         w.number = toUtf8(t);
-        w.note = toUtf8(swappedNote(base.userThousandSeparator, base.userDecimalSeparator));
+        w.note = toUtf8(vq::swappedNote(base.userThousandSeparator, base.userDecimalSeparator));
         return w;
     }
     vq::Session s = base;
@@ -416,7 +407,7 @@ Findings IntegerSpeller::find(std::string_view text) const {
             if (vq::readsOnlySwapped(token, s.userThousandSeparator, s.userDecimalSeparator, std::u16string::npos,
                                      false)) {
                 found.result.number = toUtf8(token);
-                found.result.note = toUtf8(swappedNote(s.userThousandSeparator, s.userDecimalSeparator));
+                found.result.note = toUtf8(vq::swappedNote(s.userThousandSeparator, s.userDecimalSeparator));
             } else {
                 entry.clear();
                 vq::appendIntegerEntry(s, token, entry);
@@ -474,7 +465,7 @@ Words AmountSpeller::spell(std::string_view typed) const {
     if (vq::readsOnlySwapped(t, base.userThousandSeparator, base.userDecimalSeparator, state_->maxDecimals, true)) {
         Words w;
         w.number = toUtf8(t);
-        w.note = toUtf8(swappedNote(base.userThousandSeparator, base.userDecimalSeparator));
+        w.note = toUtf8(vq::swappedNote(base.userThousandSeparator, base.userDecimalSeparator));
         return w;
     }
     vq::Session s = base;
@@ -520,7 +511,7 @@ Findings AmountSpeller::find(std::string_view text) const {
             if (vq::readsOnlySwapped(token, s.userThousandSeparator, s.userDecimalSeparator, state_->maxDecimals,
                                      true)) {
                 found.result.number = toUtf8(token);
-                found.result.note = toUtf8(swappedNote(s.userThousandSeparator, s.userDecimalSeparator));
+                found.result.note = toUtf8(vq::swappedNote(s.userThousandSeparator, s.userDecimalSeparator));
             } else {
                 found.result = splitEntry(vq::spellAmount(s, token), s.statusText);
             }

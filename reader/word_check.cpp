@@ -86,15 +86,6 @@ void takeEntry(std::u16string_view entry, std::u16string_view statusText, WordCh
     if (statusText == kCheckThousandSeparatorNote) c.numberNote = statusText;
 }
 
-std::u16string swappedNote(char16_t thousand, char16_t decimal) {
-    std::u16string note = u"(not a number with the thousand separator \"";
-    note += thousand;
-    note += u"\" and the decimal separator \"";
-    note += decimal;
-    note += u"\"; it is one with the two swapped)";
-    return note;
-}
-
 // The words the number needs, or the note why it has none.
 void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
     Session s = base;
@@ -121,6 +112,15 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
 }
 
 }  // namespace
+
+std::u16string swappedNote(char16_t thousand, char16_t decimal) {
+    std::u16string note = u"(not a number with the thousand separator \"";
+    note += thousand;
+    note += u"\" and the decimal separator \"";
+    note += decimal;
+    note += u"\"; it is one with the two swapped)";
+    return note;
+}
 
 void prepareWordCheck(const Session& s) {
     // Any text makes the reader learn; one letter that is no word costs nothing beyond that.

@@ -79,4 +79,8 @@ std::u16string amountAsWritten(const Country& country, const AmountReading& amou
 // The 1-based character (code point) at a UTF-16 offset: where an editor puts it.
 std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
 
+// The note for a number that reads only with the two separators swapped ("1.234,56" typed with
+// "," for thousands): it is refused, never read as another number.
+std::u16string swappedNote(char16_t thousand, char16_t decimal);
+
 }  // namespace vq
