@@ -62,17 +62,28 @@ struct Language {
     const char* icuRuleSet;  // empty: the default spell-out
 };
 
+// Every language; icuLocale empty where ICU has no spell-out of the same words (romaji).
 const Language kLanguages[] = {
     {"EnglishUS", vq::LanguageId::EnglishUS, "en_US", ""},
+    {"EnglishGB", vq::LanguageId::EnglishGB, "en_GB", ""},
     {"German", vq::LanguageId::German, "de", ""},
     {"Spanish", vq::LanguageId::Spanish, "es", ""},
     {"French", vq::LanguageId::French, "fr", ""},
     {"Italian", vq::LanguageId::Italian, "it", ""},
     {"Russian", vq::LanguageId::Russian, "ru", ""},
-    {"Portuguese", vq::LanguageId::PortugueseBr, "pt", ""},
+    {"PortugueseBr", vq::LanguageId::PortugueseBr, "pt", ""},
+    {"PortuguesePt", vq::LanguageId::PortuguesePt, "pt_PT", ""},
     {"Dutch", vq::LanguageId::Dutch, "nl", ""},
     {"Swedish", vq::LanguageId::Swedish, "sv", ""},
-    {"Japanese", vq::LanguageId::JapaneseKanji, "ja", ""},
+    {"Danish", vq::LanguageId::Danish, "da", ""},
+    {"Norwegian", vq::LanguageId::Norwegian, "nb", ""},
+    {"Finnish", vq::LanguageId::Finnish, "fi", ""},
+    {"Hungarian", vq::LanguageId::Hungarian, "hu", ""},
+    {"Catalan", vq::LanguageId::Catalan, "ca", ""},
+    {"Esperanto", vq::LanguageId::Esperanto, "eo", ""},
+    {"Serbian", vq::LanguageId::Serbian, "sr", ""},
+    {"JapaneseKanji", vq::LanguageId::JapaneseKanji, "ja", ""},
+    {"JapaneseRomaji", vq::LanguageId::JapaneseRomaji, "", ""},
     {"Chinese", vq::LanguageId::Chinese, "zh_Hant", "%spellout-cardinal-financial"},
     {"Hindi", vq::LanguageId::Hindi, "hi", ""},
 };
@@ -254,7 +265,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("readWords/") + l.name).c_str(), readVelquorant, l.id);
         benchmark::RegisterBenchmark((std::string("appendSpelledValue/") + l.name).c_str(), spellVelquorant, l.id);
 #ifdef VELQUORANT_WITH_ICU
-        benchmark::RegisterBenchmark((std::string("icuParse/") + l.name).c_str(), parseIcu, l);
+        if (*l.icuLocale) benchmark::RegisterBenchmark((std::string("icuParse/") + l.name).c_str(), parseIcu, l);
 #endif
     }
     for (const Country& c : kCountries) {
@@ -264,7 +275,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\n%-12s %10s %10s %12s %12s %11s %10s\n", "language", "read", "spell", "ICU parse", "ICU / read",
+    std::printf("\n%-14s %10s %10s %12s %12s %11s %10s\n", "language", "read", "spell", "ICU parse", "ICU / read",
                 "read/spell", "learn ms");
     auto figure = [&](const std::string& name) {
         const auto f = collector.nsPerNumber.find(name);
@@ -275,16 +286,16 @@ int main(int argc, char** argv) {
         const double spell = figure(std::string("appendSpelledValue/") + l.name);
         const double icu = figure(std::string("icuParse/") + l.name);
         if (read < 0) continue;
-        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %11.2f %10.1f\n", l.name, read, spell, icu,
+        std::printf("%-14s %10.1f %10.1f %12.1f %12.1f %11.2f %10.1f\n", l.name, read, spell, icu,
                     icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0, learnt[l.name]);
     }
     std::printf("learning all %d languages: %.0f ms\n", vq::kLanguageCount, allLanguages);
-    std::printf("\n%-12s %10s %10s %11s %10s\n", "country", "read", "spell", "read/spell", "learn ms");
+    std::printf("\n%-14s %10s %10s %11s %10s\n", "country", "read", "spell", "read/spell", "learn ms");
     for (const Country& c : kCountries) {
         const double read = figure(std::string("readAmountWords/") + c.name);
         const double spell = figure(std::string("amountWords/") + c.name);
         if (read < 0) continue;
-        std::printf("%-12s %10.1f %10.1f %11.2f %10.1f\n", c.name, read, spell, spell > 0 ? read / spell : 0.0,
+        std::printf("%-14s %10.1f %10.1f %11.2f %10.1f\n", c.name, read, spell, spell > 0 ? read / spell : 0.0,
                     learnt[c.name]);
     }
     benchmark::Shutdown();
