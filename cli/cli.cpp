@@ -534,11 +534,8 @@ class Translator {
             // Read with the chosen separators this is another number, or none; with the two
             // swapped it is a number. Which one was meant is the user's to say.
             entry_ = t;
-            entry_ += u"\r\n(not a number with the thousand separator \"";
-            entry_ += s_.userThousandSeparator;
-            entry_ += u"\" and the decimal separator \"";
-            entry_ += s_.userDecimalSeparator;
-            entry_ += u"\"; it is one with the two swapped)";
+            entry_ += u"\r\n";
+            entry_ += swappedNote(s_.userThousandSeparator, s_.userDecimalSeparator);
         } else if (plan_.amounts) {
             entry_ = spellAmount(s_, t);
         } else if (found) {
