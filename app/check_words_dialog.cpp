@@ -25,17 +25,8 @@ QString qs(std::u16string_view t) {
 
 std::u16string u16(const QString& t) { return std::u16string(reinterpret_cast<const char16_t*>(t.utf16()), t.size()); }
 
-// A word for the verdict line: a very long one (a pasted line of 100,000 letters) cut to its
-// first 40 characters, never inside a surrogate pair.
-QString quoted(std::u16string_view word) {
-    constexpr int kMost = 40;
-    std::size_t end = 0;
-    for (int n = 0; end < word.size() && n < kMost; ++n)
-        end += word[end] >= 0xD800 && word[end] <= 0xDBFF && end + 1 < word.size() ? 2 : 1;
-    QString q = qs(word.substr(0, end));
-    if (end < word.size()) q += QChar(0x2026);
-    return q;
-}
+// A word for the verdict line, a very long one cut as the notes cut it.
+QString quoted(std::u16string_view word) { return qs(vq::quotedWord(word)); }
 
 // The mark of the first difference: bold, underlined and in a colour, so that it shows without
 // colour too.

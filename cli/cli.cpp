@@ -20,7 +20,6 @@
 #include "data/language_source.h"
 #include "engine/engine.h"
 #include "engine/integer_request.h"
-#include "engine/separator_fit.h"
 #include "reader/amount_reader.h"
 #include "reader/word_check.h"
 #include "reader/word_reader.h"
@@ -200,8 +199,6 @@ class Translator {
             languageSeparator_ = toUtf8(std::u16string_view(&separator, 1));
             spellingNote_ = separator != s_.userThousandSeparator;
         }
-        swapped_ = {s_.userDecimalSeparator, s_.userThousandSeparator};
-        maxDecimals_ = plan.amounts ? (s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
         if (plan.header) {
             if (plan.mode == Mode::Read)
                 writeFieldNames(out_, plan.format, {"input", "number", "value", "note"}, plan.eol);
@@ -360,7 +357,7 @@ class Translator {
             a.units = r.magnitude;
             a.subunits = r.subunits;
             number = amountAsWritten(s_.currentCountry, a);
-            const std::size_t width = s_.currentCountry.subunitsPerUnit == 1000 ? 3 : 2;
+            const auto width = static_cast<std::size_t>(s_.currentCountry.subunitDigits());
             const std::string sub = std::to_string(r.subunits);
             plain += u'.';
             plain.append(width - std::min(sub.size(), width), u'0');
@@ -371,29 +368,11 @@ class Translator {
         if (r.negative) plain.insert(0, 1, u'-');
     }
 
-    // A word for a note: a very long one (a line of 100,000 letters) cut to its first 40 characters.
-    static void appendQuoted(std::u16string& note, std::u16string_view word) {
-        constexpr std::size_t kMost = 40;
-        std::size_t end = 0;
-        for (std::size_t n = 0; end < word.size() && n < kMost; ++n)
-            end += word[end] >= 0xD800 && word[end] <= 0xDBFF && end + 1 < word.size() ? 2 : 1;
-        note += word.substr(0, end);
-        if (end < word.size()) note += u"\u2026";
-    }
-
     // "cannot read: "zwei" at character 5", or that the words end too soon.
     static void cannotRead(std::u16string_view words, const Reading& r, std::u16string_view lead,
                            std::u16string& note) {
         note = lead;
-        if (r.errorWord.empty()) {
-            note += u"the words end too soon, at character ";
-            appendAscii(note, std::to_string(characterNumberAt(words, r.errorOffset)));
-            return;
-        }
-        note += u'"';
-        appendQuoted(note, r.errorWord);
-        note += u"\" at character ";
-        appendAscii(note, std::to_string(characterNumberAt(words, r.errorOffset)));
+        appendStopPlace(note, words, r.errorOffset, r.errorWord);
     }
 
     // " ("thirty-five")", the word at a difference, or " (the words end there)".
@@ -404,7 +383,7 @@ class Translator {
             return;
         }
         note += u" (\"";
-        appendQuoted(note, word);
+        note += quotedWord(word);
         note += u"\")";
     }
 
@@ -491,17 +470,6 @@ class Translator {
         return w;
     }
 
-    // Whether the chosen separators cannot read the text as written but the swapped pair can. An
-    // integer without both separators is left to the integer request, whose own notes say what
-    // is wrong ("1.2345" has a misplaced thousand separator, whatever a swapped pair would make).
-    bool swappedReads(std::u16string_view t) const {
-        if (!plan_.amounts && (t.find(s_.userThousandSeparator) == std::u16string_view::npos ||
-                               t.find(s_.userDecimalSeparator) == std::u16string_view::npos))
-            return false;
-        return !fitsSeparators(t, s_.userThousandSeparator, s_.userDecimalSeparator, maxDecimals_) &&
-               fitsSeparators(t, swapped_.thousand, swapped_.decimal, maxDecimals_);
-    }
-
     void blank(std::u16string_view input) {
         // Rows of words read or checked keep the line as it came: nothing of it is lost.
         const std::u16string_view t = plan_.mode == Mode::Spell ? trimmed(input) : input;
@@ -530,7 +498,7 @@ class Translator {
 
     Entry entryFor(std::u16string_view raw, std::u16string_view t, bool found, bool wordsOnly) {
         s_.statusText.clear();
-        if (swappedReads(t)) {
+        if (readsOnlySwapped(s_, t, plan_.amounts)) {
             // Read with the chosen separators this is another number, or none; with the two
             // swapped it is a number. Which one was meant is the user's to say.
             entry_ = t;
@@ -610,8 +578,6 @@ class Translator {
     PlainLayout plainLayout_ = PlainLayout::None;
     std::string languageSeparator_;  // in UTF-8
     bool spellingNote_ = false;      // the language's thousand separator is not the input's
-    SeparatorPair swapped_;
-    std::size_t maxDecimals_ = 0;
     std::u16string text_, line_, entry_, scratch_, words_, noteScratch_;
     std::u16string number_, plain_, note_, at_, needed_;  // one line read back or checked
     std::size_t inputs_ = 0, noted_ = 0;

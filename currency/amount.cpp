@@ -105,7 +105,7 @@ std::u16string spellAmount(Session& s, std::u16string_view amount) {
     std::u16string integerPart(amount.substr(0, cut));
     std::u16string_view decimals;
     if (hasDecimals) {
-        decimals = amount.substr(cut + 1, country.subunitsPerUnit == 1000 ? 3 : 2);
+        decimals = amount.substr(cut + 1, static_cast<std::size_t>(country.subunitDigits()));
         // A character outside the BMP is taken whole, never half of its pair.
         const std::size_t after = cut + 1 + decimals.size();
         if (!decimals.empty() && decimals.back() >= 0xD800 && decimals.back() <= 0xDBFF && after < amount.size() &&

@@ -29,6 +29,9 @@ struct Country {
     FixedText<4> noSubunits;                   // China: 整
 
     friend bool operator==(const Country&, const Country&) = default;
+
+    // The digits of the subunits after the decimal separator: three where a unit has 1000.
+    int subunitDigits() const { return subunitsPerUnit == 1000 ? 3 : 2; }
 };
 
 }  // namespace vq

@@ -6,6 +6,7 @@
 
 #include "velquorant/velquorant.h"
 
+#include <optional>
 #include <string>
 
 #include "cli/choices.h"
@@ -16,7 +17,6 @@
 #include "data/codes.h"
 #include "data/language_source.h"
 #include "engine/engine.h"
-#include "engine/separator_fit.h"
 #include "engine/speller.h"
 #include "reader/amount_reader.h"
 #include "reader/word_check.h"
@@ -191,14 +191,14 @@ WordsToRead wordsToRead(std::string_view words) {
     return w;
 }
 
-// A word for a note: a very long one cut to its first 40 characters, never inside a pair.
-void appendQuoted(std::u16string& note, std::u16string_view word) {
-    constexpr std::size_t kMost = 40;
-    std::size_t end = 0;
-    for (std::size_t n = 0; end < word.size() && n < kMost; ++n)
-        end += word[end] >= 0xD800 && word[end] <= 0xDBFF && end + 1 < word.size() ? 2 : 1;
-    note += word.substr(0, end);
-    if (end < word.size()) note += u"\u2026";
+// A number that reads only with the two separators swapped is refused with the note that says so:
+// that refusal, or nothing for any other number.
+std::optional<Words> swappedRefusal(const vq::Session& s, std::u16string_view typed, bool amount) {
+    if (!vq::readsOnlySwapped(s, typed, amount)) return std::nullopt;
+    Words w;
+    w.number = toUtf8(typed);
+    w.note = toUtf8(vq::swappedNote(s.userThousandSeparator, s.userDecimalSeparator));
+    return w;
 }
 
 // Where and why reading stopped, the offset given in the body of the words; the note as the
@@ -209,17 +209,10 @@ Reading notRead(const WordsToRead& w, std::size_t bodyOffset, std::u16string_vie
     r.offset = w.text.offsets[at < w.text.units.size() ? at : w.text.units.size()];
     r.word = toUtf8(word);
     std::u16string note = u"cannot read: ";
-    if (w.body.empty()) {
+    if (w.body.empty())
         note += u"no words";
-    } else if (word.empty()) {
-        note += u"the words end too soon, at character ";
-        for (char c : std::to_string(vq::characterNumberAt(w.text.units, at))) note += static_cast<char16_t>(c);
-    } else {
-        note += u'"';
-        appendQuoted(note, word);
-        note += u"\" at character ";
-        for (char c : std::to_string(vq::characterNumberAt(w.text.units, at))) note += static_cast<char16_t>(c);
-    }
+    else
+        vq::appendStopPlace(note, w.text.units, at, word);
     r.note = toUtf8(note);
     return r;
 }
@@ -376,12 +369,7 @@ Words IntegerSpeller::spell(std::string_view typed) const {
     const std::u16string_view t = trimmed(text);
     const vq::Session& base = state_->session;
     if (t.empty()) return refusal(typed, toUtf8(vq::kNotValidIntegerNote));
-    if (vq::readsOnlySwapped(t, base.userThousandSeparator, base.userDecimalSeparator, std::u16string::npos, false)) {
-        Words w;
-        w.number = toUtf8(t);
-        w.note = toUtf8(vq::swappedNote(base.userThousandSeparator, base.userDecimalSeparator));
-        return w;
-    }
+    if (std::optional<Words> refused = swappedRefusal(base, t, false)) return *refused;
     vq::Session s = base;
     s.inputText = t;
     vq::translateIntegerInput(s);
@@ -404,10 +392,8 @@ Findings IntegerSpeller::find(std::string_view text) const {
             Found found;
             found.offset = m.offsets[at];
             found.length = m.offsets[at + token.size()] - found.offset;
-            if (vq::readsOnlySwapped(token, s.userThousandSeparator, s.userDecimalSeparator, std::u16string::npos,
-                                     false)) {
-                found.result.number = toUtf8(token);
-                found.result.note = toUtf8(vq::swappedNote(s.userThousandSeparator, s.userDecimalSeparator));
+            if (std::optional<Words> refused = swappedRefusal(s, token, false)) {
+                found.result = std::move(*refused);
             } else {
                 entry.clear();
                 vq::appendIntegerEntry(s, token, entry);
@@ -425,7 +411,6 @@ Findings IntegerSpeller::find(std::string_view text) const {
 struct AmountSpeller::State {
     vq::Session session;
     std::string note;
-    std::size_t maxDecimals = 2;
 };
 
 std::shared_ptr<const AmountSpeller::State> AmountSpeller::build(Lookup country, Separators input) {
@@ -439,7 +424,6 @@ std::shared_ptr<const AmountSpeller::State> AmountSpeller::build(Lookup country,
     vq::applyCountry(s, country.id);
     s.userThousandSeparator = s.currentCountry.thousandSeparator;
     s.userDecimalSeparator = s.currentCountry.decimalSeparator;
-    st->maxDecimals = s.currentCountry.subunitsPerUnit == 1000 ? 3 : 2;
     st->note = applySeparators(s, input);
     return st;
 }
@@ -462,12 +446,7 @@ Words AmountSpeller::spell(std::string_view typed) const {
     const std::u16string text = fromUtf8(typed);
     const std::u16string_view t = trimmed(text);
     const vq::Session& base = state_->session;
-    if (vq::readsOnlySwapped(t, base.userThousandSeparator, base.userDecimalSeparator, state_->maxDecimals, true)) {
-        Words w;
-        w.number = toUtf8(t);
-        w.note = toUtf8(vq::swappedNote(base.userThousandSeparator, base.userDecimalSeparator));
-        return w;
-    }
+    if (std::optional<Words> refused = swappedRefusal(base, t, true)) return *refused;
     vq::Session s = base;
     s.statusText.clear();
     const std::u16string entry = vq::spellAmount(s, t);
@@ -508,10 +487,8 @@ Findings AmountSpeller::find(std::string_view text) const {
             Found found;
             found.offset = m.offsets[at];
             found.length = m.offsets[at + token.size()] - found.offset;
-            if (vq::readsOnlySwapped(token, s.userThousandSeparator, s.userDecimalSeparator, state_->maxDecimals,
-                                     true)) {
-                found.result.number = toUtf8(token);
-                found.result.note = toUtf8(vq::swappedNote(s.userThousandSeparator, s.userDecimalSeparator));
+            if (std::optional<Words> refused = swappedRefusal(s, token, true)) {
+                found.result = std::move(*refused);
             } else {
                 found.result = splitEntry(vq::spellAmount(s, token), s.statusText);
             }

@@ -60,7 +60,7 @@ std::u16string amountText(const Country& country, bool negative, std::int64_t un
     if (negative) text += u'-';
     for (char c : std::to_string(units)) text += static_cast<char16_t>(c);
     text += u'.';
-    const int width = country.subunitsPerUnit == 1000 ? 3 : 2;
+    const int width = country.subunitDigits();
     std::u16string digits;
     for (char c : std::to_string(subunits)) digits += static_cast<char16_t>(c);
     for (int i = static_cast<int>(digits.size()); i < width; ++i) text += u'0';

@@ -90,11 +90,9 @@ void takeEntry(std::u16string_view entry, std::u16string_view statusText, WordCh
 void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
     Session s = base;
     s.statusText.clear();
-    const std::size_t maxDecimals =
-        c.amount ? (s.currentCountry.subunitsPerUnit == 1000 ? 3 : 2) : std::u16string::npos;
     // Read with the chosen separators this is another number, or none; with the two swapped it is a
     // number. Which one was meant is the user's to say, so neither is checked.
-    if (readsOnlySwapped(typed, s.userThousandSeparator, s.userDecimalSeparator, maxDecimals, c.amount)) {
+    if (readsOnlySwapped(s, typed, c.amount)) {
         c.verdict = WordCheckVerdict::NumberRefused;
         c.number = typed;
         c.numberNote = swappedNote(s.userThousandSeparator, s.userDecimalSeparator);
@@ -122,6 +120,33 @@ std::u16string swappedNote(char16_t thousand, char16_t decimal) {
     return note;
 }
 
+bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount) {
+    const std::size_t maxDecimals =
+        amount ? static_cast<std::size_t>(s.currentCountry.subunitDigits()) : std::u16string::npos;
+    return readsOnlySwapped(typed, s.userThousandSeparator, s.userDecimalSeparator, maxDecimals, amount);
+}
+
+std::u16string quotedWord(std::u16string_view word) {
+    constexpr std::size_t kMost = 40;
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < word.size() && n < kMost; ++n)
+        end += word[end] >= 0xD800 && word[end] <= 0xDBFF && end + 1 < word.size() ? 2 : 1;
+    std::u16string quoted(word.substr(0, end));
+    if (end < word.size()) quoted += u'\u2026';
+    return quoted;
+}
+
+void appendStopPlace(std::u16string& note, std::u16string_view text, std::size_t offset, std::u16string_view word) {
+    if (word.empty()) {
+        note += u"the words end too soon, at character ";
+    } else {
+        note += u'"';
+        note += quotedWord(word);
+        note += u"\" at character ";
+    }
+    note += digitsOf(static_cast<std::int64_t>(characterNumberAt(text, offset)));
+}
+
 void prepareWordCheck(const Session& s) {
     // Any text makes the reader learn; one letter that is no word costs nothing beyond that.
     if (s.decimalSeparatorInNumber)
@@ -142,7 +167,7 @@ std::u16string amountAsWritten(const Country& country, const AmountReading& a) {
     insertThousandSeparators(text, country.thousandSeparator);
     text += country.decimalSeparator;
     const std::u16string sub = digitsOf(a.subunits);
-    const std::size_t width = country.subunitsPerUnit == 1000 ? 3 : 2;
+    const auto width = static_cast<std::size_t>(country.subunitDigits());
     if (sub.size() < width) text.append(width - sub.size(), u'0');
     text += sub;
     if (a.negative) text.insert(0, 1, u'-');

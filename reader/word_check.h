@@ -83,4 +83,16 @@ std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
 // "," for thousands): it is refused, never read as another number.
 std::u16string swappedNote(char16_t thousand, char16_t decimal);
 
+// Whether a number typed with the session's separators reads only with the two swapped (see
+// engine/separator_fit.h); an amount with as many decimals as the country's subunits have.
+bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount);
+
+// A word for a note: a very long one (a pasted line of 100,000 letters) cut to its first 40
+// characters, never inside a surrogate pair, and "…" after it.
+std::u16string quotedWord(std::u16string_view word);
+
+// Where reading the text stopped, as the notes say it: "zwei" at character 5, or, where there is
+// no word (the text ended), the words end too soon, at character 12.
+void appendStopPlace(std::u16string& note, std::u16string_view text, std::size_t offset, std::u16string_view word);
+
 }  // namespace vq
