@@ -34,25 +34,13 @@ QString markedWords(const QPlainTextEdit& field) {
     return marked;
 }
 
-class CheckWordsTest : public QObject {
+class CheckWordsTest : public QObject, gui::FreshWindows {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-    int counter_ = 0;
-
-    std::unique_ptr<MainWindow> window() {
-        const QString path = dir_.filePath(QStringLiteral("c%1/velquorant.INI").arg(++counter_));
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        auto w = std::make_unique<MainWindow>(path);
-        w->show();
-        return w;
-    }
 
     static void choose(QComboBox* box, const QString& text) {
         const int index = box->findText(text);
         QVERIFY2(index >= 0, qPrintable(text));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
+        gui::choose(box, index);
     }
 
     static void fill(CheckWordsDialog& d, const QString& number, const QString& words) {

@@ -32,7 +32,9 @@
 
 namespace {
 
+using gui::choose;
 using gui::memoText;
+using gui::typeAndTranslate;
 
 const QChar kNoBreakSpace(0x00A0), kNarrowNoBreakSpace(0x202F);
 
@@ -61,21 +63,8 @@ void withDialog(const std::function<void()>& command, const std::function<void(D
     command();
 }
 
-class DesktopTest : public QObject {
+class DesktopTest : public QObject, gui::FreshWindows {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-    int counter_ = 0;
-
-    QString freshSettingsPath() { return dir_.filePath(QStringLiteral("s%1/velquorant.INI").arg(++counter_)); }
-
-    std::unique_ptr<MainWindow> window(const QString& path) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        auto w = std::make_unique<MainWindow>(path);
-        w->show();
-        return w;
-    }
-    std::unique_ptr<MainWindow> window() { return window(freshSettingsPath()); }
 
     // A shown window with the keyboard focus, for keys that go where the focus is.
     std::unique_ptr<MainWindow> activeWindow() {
@@ -85,14 +74,6 @@ class DesktopTest : public QObject {
         return w;
     }
 
-    static void choose(QComboBox* box, int index) {
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    static void typeAndTranslate(MainWindow& w, const QString& text) {
-        w.numberInput->setText(text);
-        w.translateButton->click();
-    }
     static void generateList(MainWindow& w, const QString& to) {
         withDialog<GenerateDialog>([&] { w.generateAction->trigger(); },
                                    [&](GenerateDialog& d) {

@@ -7,8 +7,13 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -142,6 +147,37 @@ class SmallDisk {
 };
 
 inline QString memoText(const MainWindow& w) { return w.outputArea->toPlainText(); }
+
+// Shown windows for a test, each with a settings file of its own in a temporary folder: a first
+// start every time, or a later one on a path opened before.
+class FreshWindows {
+  public:
+    QString freshSettingsPath() { return dir_.filePath(QStringLiteral("s%1/velquorant.INI").arg(++counter_)); }
+    std::unique_ptr<MainWindow> window(const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        auto w = std::make_unique<MainWindow>(path);
+        w->show();
+        return w;
+    }
+    std::unique_ptr<MainWindow> window() { return window(freshSettingsPath()); }
+
+  protected:
+    QTemporaryDir dir_;
+
+  private:
+    int counter_ = 0;
+};
+
+// A choice in a list as the user makes it: the entry, and the signal the window acts on.
+inline void choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+inline void typeAndTranslate(MainWindow& w, const QString& text) {
+    w.numberInput->setText(text);
+    w.translateButton->click();
+}
 
 // The first shown control of the window that is cut off: not wholly inside the window, or smaller
 // than it needs to show itself (a caption cut short); empty when every one is whole.

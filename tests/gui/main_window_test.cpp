@@ -25,32 +25,12 @@
 
 namespace {
 
+using gui::choose;
 using gui::memoText;
+using gui::typeAndTranslate;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, gui::FreshWindows {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-    int counter_ = 0;
-
-    QString freshSettingsPath() { return dir_.filePath(QStringLiteral("s%1/velquorant.INI").arg(++counter_)); }
-
-    std::unique_ptr<MainWindow> window(const QString& path) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        auto w = std::make_unique<MainWindow>(path);
-        w->show();
-        return w;
-    }
-    std::unique_ptr<MainWindow> window() { return window(freshSettingsPath()); }
-
-    static void choose(QComboBox* box, int index) {
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    static void typeAndTranslate(MainWindow& w, const QString& text) {
-        w.numberInput->setText(text);
-        w.translateButton->click();
-    }
 
   private slots:
     void firstStartDefaults() {

@@ -52,6 +52,23 @@ class OutputTest : public QObject {
         return w;
     }
 
+    // File > Print: the last page that the print dialog offers (the dialog cancelled).
+    int pagesOffered(MainWindow& w) {
+        int offeredMax = -1;
+        gui::ExpectDialogs expected;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QAbstractPrintDialog*>(QApplication::activeModalWidget())) {
+                offeredMax = dialog->maxPage();
+                dialog->reject();
+            }
+        });
+        timer.start();
+        w.printAction->trigger();
+        return offeredMax;
+    }
+
   private slots:
     void editingItemsFollowTheSelectionAndClipboard() {
         auto w = window();
@@ -189,19 +206,7 @@ class OutputTest : public QObject {
     void printDialogOffersEveryPage() {
         auto w = window();
         w->outputArea->setPlainText(QStringLiteral("a\nb"));
-        int offeredMax = -1;
-        gui::ExpectDialogs expected;
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [&] {
-            if (auto* dialog = qobject_cast<QAbstractPrintDialog*>(QApplication::activeModalWidget())) {
-                offeredMax = dialog->maxPage();
-                dialog->reject();
-            }
-        });
-        timer.start();
-        w->printAction->trigger();
-        QCOMPARE(offeredMax, 1);
+        QCOMPARE(pagesOffered(*w), 1);
     }
 
     // Printing lays out the output area's own characters: words joined by no-break spaces stay
@@ -227,19 +232,7 @@ class OutputTest : public QObject {
         QVERIFY(joinedPages < outputPageCount(printer, spaced, w->outputArea->font()));
 
         w->outputArea->setPlainText(joined);
-        int offeredMax = -1;
-        gui::ExpectDialogs expected;
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [&] {
-            if (auto* dialog = qobject_cast<QAbstractPrintDialog*>(QApplication::activeModalWidget())) {
-                offeredMax = dialog->maxPage();
-                dialog->reject();
-            }
-        });
-        timer.start();
-        w->printAction->trigger();
-        QCOMPARE(offeredMax, joinedPages);
+        QCOMPARE(pagesOffered(*w), joinedPages);
     }
 
     void aboutBox() {
