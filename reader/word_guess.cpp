@@ -1,7 +1,9 @@
 #include "reader/word_guess.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/speller.h"
 
@@ -70,6 +72,7 @@ void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int
     using Kind = WordMeaning::Kind;
     std::u16string spelled;
     std::vector<std::u16string_view> ws;
+    std::vector<std::pair<std::u16string, int>> oneWordCounts;  // a step's word, the count it said alone
     const auto wordsOf = [&](const Session& s, std::int64_t v) {
         spelled.clear();
         appendSpelledValue(s, v, spelled);
@@ -113,10 +116,9 @@ void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int
             for (int k = 1; k <= largestBefore(step); ++k) {
                 wordsOf(s, k * step);
                 if (ws.empty() || find(ws.back()) != nullptr) continue;
-                if (ws.size() == 1 && k > 1)
-                    add(ws.back(), {Kind::Step, step, k});  // the count and the step in one word
-                else
-                    add(ws.back(), {Kind::Step, step});
+                add(ws.back(), {Kind::Step, step});
+                // The count and the step in one word, maybe: see the end.
+                if (ws.size() == 1) oneWordCounts.push_back({std::u16string(ws.back()), k});
             }
         }
     }
@@ -161,6 +163,26 @@ void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int
                    longer.first.ends_with(shorter.first);
         });
     });
+    // What a step written inside a word leaves after it in the word of two of the step and a
+    // count below a hundred: the count, in the form it may take only there ("duemilatré", where
+    // three alone is "tre"; larger counts end with these). Learnt where the word reads as that
+    // value with it.
+    for (const Session& s : sessions)
+        for (const auto& [step, meaning] : glued_) {
+            const std::int64_t twice = 2 * meaning.value;
+            if (twice > kLargestSpelled || largestBefore(meaning.value) < 2) continue;
+            for (std::int64_t n = 1; n <= 99 && n < meaning.value; ++n) {
+                wordsOf(s, twice + n);
+                if (ws.size() != 1) continue;
+                const std::u16string_view word = ws[0];
+                const std::size_t at = word.rfind(step);
+                if (at == 0 || at == std::u16string_view::npos || at + step.size() == word.size()) continue;
+                const std::u16string_view rest = word.substr(at + step.size());
+                const WordMeaning* two = find(word.substr(0, at));
+                if (find(rest) != nullptr || two == nullptr || two->kind != Kind::Add || two->value != 2) continue;
+                add(rest, {Kind::Add, n});
+            }
+        }
     // The words left in the words of counts and steps: the forms a count takes beside others
     // ("ciento" in "ciento uno", "veintiún" in "veintiún mil") and the words that join them ("and",
     // "y", "et"), each learnt only where the words then add up to the value.
@@ -169,8 +191,61 @@ void WordGuess::learn(std::span<const Session> sessions, bool hyphenIsBlank, int
             for (auto it = steps.rbegin(); it != steps.rend(); ++it)  // the counts alone first
                 for (int k = 1; k <= largestBefore(*it); ++k) {
                     wordsOf(s, k * *it);
+                    learnStepPhrase(ws, *it, k * *it);
                     learnUnknown(ws, k * *it);
                 }
+    // A step's word that said a count of it alone ("itchou", "hatchou", "zyutchou") says that
+    // count where it ends other counts' words too ("nana zyuu itchou", seventy-one of the step);
+    // but "ты́сяча" is one thousand alone and no more than the count before it in "два́дцать одна́
+    // ты́сяча". Each such word keeps its count where that makes more of those words add up.
+    std::vector<std::array<int, 2>> right(oneWordCounts.size(), {0, 0});  // right with no count, with it
+    std::unordered_map<std::u16string, std::size_t> candidateOf;
+    for (std::size_t i = 0; i < oneWordCounts.size(); ++i) candidateOf.emplace(oneWordCounts[i].first, i);
+    const auto sumsTo = [&](std::int64_t value) {
+        Sum sum;
+        for (const std::u16string_view w : ws) {
+            const WordMeaning* m = find(w);
+            if (m == nullptr || !sum.add(*m)) return false;
+        }
+        std::int64_t total = 0;
+        return sum.result(total) && total == value;
+    };
+    for (const Session& s : sessions)
+        for (auto it = steps.rbegin(); it != steps.rend() && !oneWordCounts.empty(); ++it) {
+            if (*it == 1) continue;
+            for (int k = 1; k <= largestBefore(*it); ++k) {
+                wordsOf(s, k * *it);
+                if (ws.empty()) continue;
+                const auto candidate = candidateOf.find(std::u16string(ws.back()));
+                if (candidate == candidateOf.end()) continue;
+                const std::size_t i = candidate->second;
+                WordMeaning* m = findMutable(ws.back());
+                if (m == nullptr || m->kind != Kind::Step || m->value != *it) continue;
+                for (int with = 0; with < 2; ++with) {
+                    m->count = with ? oneWordCounts[i].second : 0;
+                    right[i][with] += sumsTo(k * *it);
+                }
+                m->count = 0;
+            }
+        }
+    for (std::size_t i = 0; i < oneWordCounts.size(); ++i)
+        if (right[i][1] > right[i][0])
+            if (WordMeaning* m = findMutable(oneWordCounts[i].first)) m->count = oneWordCounts[i].second;
+}
+
+inline bool WordGuess::Sum::count(std::int64_t v, bool multiply) {
+    // A smaller count before a larger one is multiplied by it ("quatre-vingts", "二十", "two
+    // hundred"); a larger one before a smaller one is added to.
+    if (last_ != 0 && (multiply || last_ < v)) {
+        std::int64_t product = 0;
+        if (__builtin_mul_overflow(last_, v, &product)) return false;
+        small_ += product - last_;
+        last_ = product;
+    } else {
+        small_ += v;
+        last_ = v;
+    }
+    return true;
 }
 
 inline bool WordGuess::Sum::add(const WordMeaning& m) {
@@ -186,30 +261,23 @@ inline bool WordGuess::Sum::add(const WordMeaning& m) {
         case Kind::Add:
         case Kind::Multiply:
             any_ = true;
-            // A smaller count before a larger one is multiplied by it ("quatre-vingts", "二十",
-            // "two hundred"); a larger one before a smaller one is added to.
-            if (last_ != 0 && (m.kind == Kind::Multiply || last_ < v)) {
-                std::int64_t product = 0;
-                if (__builtin_mul_overflow(last_, v, &product)) return false;
-                small_ += product - last_;
-                last_ = product;
-            } else {
-                small_ += v;
-                last_ = v;
-            }
+            if (!count(v, m.kind == Kind::Multiply)) return false;
             break;
         case Kind::Step: {
             any_ = true;
-            std::int64_t count = small_ + m.count, added = 0;
+            // The count said in the step's word goes with the counts before it as a count word
+            // would: "yon zyutchou" is forty of the step, "zyuu hatchou" eighteen.
+            if (m.count != 0 && !count(m.count, false)) return false;
+            std::int64_t counted = small_, added = 0;
             if (lastStep_ == 0 || v < lastStep_) {
                 // The steps in falling order, as nearly all words say them: no division.
-                if (count == 0) count = 1;
-                if (__builtin_mul_overflow(count, v, &added)) return false;
+                if (counted == 0) counted = 1;
+                if (__builtin_mul_overflow(counted, v, &added)) return false;
                 total_ += added;
             } else {
                 // A larger step after a smaller one counts what is said below it ("mil millones").
-                if (count == 0 && total_ % v == 0) count = 1;
-                const std::int64_t below = total_ % v + count;
+                if (counted == 0 && total_ % v == 0) counted = 1;
+                const std::int64_t below = total_ % v + counted;
                 if (__builtin_mul_overflow(below, v, &added)) return false;
                 total_ = total_ / v * v + added;
             }
@@ -226,6 +294,24 @@ bool WordGuess::Sum::result(std::int64_t& value) const {
     if (!any_ || total_ + small_ > kLimit) return false;
     value = negative_ ? -(total_ + small_) : total_ + small_;
     return true;
+}
+
+void WordGuess::learnStepPhrase(const std::vector<std::u16string_view>& ws, std::int64_t step, std::int64_t value) {
+    const std::size_t n = ws.size();
+    if (n < 3 || find(ws[n - 3]) != nullptr) return;
+    const WordMeaning* joint = find(ws[n - 2]);  // learnt already from another count, or not yet
+    if (joint != nullptr && joint->kind != WordMeaning::Kind::Glue) return;
+    const WordMeaning* last = find(ws[n - 1]);
+    if (last == nullptr || last->kind != WordMeaning::Kind::Step || last->value >= step || step % last->value != 0)
+        return;
+    const WordMeaning larger{WordMeaning::Kind::Step, step / last->value}, glue{WordMeaning::Kind::Glue, 0};
+    Sum sum;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!sum.add(i == n - 3 ? larger : i == n - 2 ? glue : *find(ws[i]))) return;
+    std::int64_t total = 0;
+    if (!sum.result(total) || total != value) return;
+    add(ws[n - 3], larger);
+    add(ws[n - 2], glue);  // kept as it was where it is known
 }
 
 void WordGuess::learnUnknown(const std::vector<std::u16string_view>& ws, std::int64_t value) {

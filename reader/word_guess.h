@@ -105,6 +105,7 @@ class WordGuess {
         bool result(std::int64_t& value) const;
 
       private:
+        inline bool count(std::int64_t v, bool multiply);
         std::int64_t total_ = 0, small_ = 0, last_ = 0, lastStep_ = 0;
         bool negative_ = false, any_ = false;
     };
@@ -113,6 +114,9 @@ class WordGuess {
     // Learns what the one word of a count's words not known yet means: a glue word, or the count
     // that makes the words add up to the value.
     void learnUnknown(const std::vector<std::u16string_view>& words, std::int64_t value);
+    // Learns the two words before a smaller step's word that make it this step ("milhares de
+    // milhões", thousands of millions): a step and a joining word, where the words then add up.
+    void learnStepPhrase(const std::vector<std::u16string_view>& words, std::int64_t step, std::int64_t value);
     // A word not known as a whole, cut at a step written inside it ("neununddreißigtausendvier"):
     // the words before and after it looked up and added to the sum.
     bool addGlued(const char16_t* w, std::size_t n, Sum& sum, int depth = 0) const;
@@ -145,6 +149,7 @@ class WordGuess {
         return findKey(w, n, keyOfPadded(w, n));
     }
     const WordMeaning* find(std::u16string_view w) const { return w.empty() ? nullptr : find(w.data(), w.size()); }
+    WordMeaning* findMutable(std::u16string_view w) { return const_cast<WordMeaning*>(find(w)); }
     void add(std::u16string_view word, WordMeaning meaning);  // the first meaning learnt stays
     void words(std::u16string_view text, std::vector<std::u16string_view>& out) const;
     void rebuild(std::size_t size);

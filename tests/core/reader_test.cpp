@@ -414,6 +414,63 @@ TEST(WordGuess, FindsWhereTheNumbersWordsEnd) {
     EXPECT_EQ(rest, 0u);
 }
 
+// The quick guess alone (a wrong guess costs only time: the reader then searches): the words of
+// every language and gender add up to their value, where two runs of digits put steps beside each
+// other and beside counts of one, ten and more. The shapes that once fell through: romaji steps that
+// say their count ("nana zyuu itchou", "yon zyutchou"), the Italian "tré" at the end of a word,
+// and the Portuguese "milhares de milhões"; and the counts that must stay apart from them.
+TEST(WordGuess, AddsUpTheSpellersWordsInEveryLanguage) {
+    const struct {
+        LanguageId language;
+        std::int64_t value;
+    } shapes[] = {
+        {LanguageId::JapaneseRomaji, 71'613'044'565'937},
+        {LanguageId::JapaneseRomaji, 240'483'023'955'695},
+        {LanguageId::JapaneseRomaji, 18'000'000'000'000},
+        {LanguageId::JapaneseRomaji, 1'000'000'000'000},
+        {LanguageId::Italian, 334'003},
+        {LanguageId::Italian, 94'562'838'093'003},
+        {LanguageId::PortuguesePt, 302'000'406'159},
+        {LanguageId::PortuguesePt, -515'427'000'779'016},
+        {LanguageId::Russian, 21'000},
+        {LanguageId::Serbian, 761'187'474},
+        {LanguageId::French, 2'000},
+        {LanguageId::Danish, 381},
+    };
+    for (const auto& c : shapes) {
+        std::int64_t value = 0;
+        const std::u16string words = spellValue(test::sessionFor(c.language), c.value);
+        EXPECT_TRUE(reader_detail::vocabulary(c.language).guess.guess(words, value) && value == c.value)
+            << readable(words) << ": " << value;
+    }
+    std::int64_t tens[15] = {1};
+    for (int i = 1; i < 15; ++i) tens[i] = tens[i - 1] * 10;
+    const std::int64_t counts[] = {1, 2, 10, 21, 101, 999};
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const LanguageId id = static_cast<LanguageId>(l);
+        const reader_detail::Vocabulary& voc = reader_detail::vocabulary(id);
+        for (int g = 0; g < kGenderCount; ++g) {
+            const Session s = test::sessionFor(id, static_cast<Gender>(g));
+            int failures = 0;
+            for (int high = 1; high < 15 && failures < 3; ++high)
+                for (int low = 0; low < high; ++low)
+                    for (const std::int64_t a : counts)
+                        for (const std::int64_t b : counts) {
+                            const std::int64_t v = a * tens[high] + b * tens[low];
+                            if (v > kLargestSpelled) continue;
+                            for (const std::int64_t signed_ : {v, -v}) {
+                                std::int64_t value = 0;
+                                const std::u16string words = spellValue(s, signed_);
+                                if (voc.guess.guess(words, value) && value == signed_) continue;
+                                ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words)
+                                              << "\": " << value;
+                                ++failures;
+                            }
+                        }
+        }
+    }
+}
+
 // Words as the speller writes them are read by the quick guess; the same words with a blank more
 // are not the speller's to the letter, so they go the thorough way (the search, compared in the
 // forgiving form). Both must give the same answer, value or refusal, for every language and
