@@ -436,6 +436,16 @@ void appendSpelledValue(const Session& s, std::int64_t value, Gender gender, std
     out += words.view();
 }
 
+bool spellsValue(const Session& s, std::int64_t value, std::u16string_view text) {
+    if (value > kLargestSpelled || value < -kLargestSpelled) return text == kOutOfRangeNote;
+    if (value == 0) return text == s.currentLanguage.zeroWord.view();
+    detail::WordBuffer words;
+    detail::writeValueIn(s.currentLanguage, s.currentGender, value, words);
+    // memcmp: the traits' compare of char16_t goes a unit at a time.
+    const std::u16string_view made = words.view();
+    return made.size() == text.size() && std::memcmp(made.data(), text.data(), text.size() * sizeof(char16_t)) == 0;
+}
+
 char* writeSpelledValueUtf8(const Session& s, std::int64_t value, char* to) {
     const Language& lang = s.currentLanguage;
     if (value > kLargestSpelled || value < -kLargestSpelled || !lang.groupWords.slot) {

@@ -40,6 +40,10 @@ std::u16string spellValue(const Session& s, std::int64_t value);
 void appendSpelledValue(const Session& s, std::int64_t value, std::u16string& out);
 void appendSpelledValue(const Session& s, std::int64_t value, Gender gender, std::u16string& out);
 
+// Whether text is, unit for unit, the words appendSpelledValue gives for the value (in the
+// session's gender): the words are compared where they are made, never copied out.
+bool spellsValue(const Session& s, std::int64_t value, std::u16string_view text);
+
 // The words for a value as appendSpelledValue gives them, in UTF-8, written at `to`, which has
 // kSpelledValueUtf8Room bytes; returns the end. They are made from UTF-8 copies of the language's
 // words (the first call makes them), not converted word by word.

@@ -1,6 +1,7 @@
 #include "reader/vocabulary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -283,9 +284,12 @@ class Learner {
 const Vocabulary& vocabulary(LanguageId id) {
     static std::once_flag once[kLanguageCount];
     static std::unique_ptr<Vocabulary> learnt[kLanguageCount];
+    static std::atomic<const Vocabulary*> ready[kLanguageCount];
     const int index = static_cast<int>(id) >= 0 && static_cast<int>(id) < kLanguageCount
                           ? static_cast<int>(id)
                           : static_cast<int>(LanguageId::EnglishUS);
+    // Once learnt, a language is found with one load, not a call into the once-only machinery.
+    if (const Vocabulary* known = ready[index].load(std::memory_order_acquire)) return *known;
     std::call_once(once[index], [index] {
         auto voc = std::make_unique<Vocabulary>();
         voc->languageId = static_cast<LanguageId>(index);
@@ -298,7 +302,11 @@ const Vocabulary& vocabulary(LanguageId id) {
         int groupLargest = 0;
         for (const Step& step : steps) groupLargest = std::max(groupLargest, step.largestCount);
         voc->guess.learn(voc->sessions, voc->hyphenIsBlank, groupLargest, voc->steps);
+        std::vector<int> largestCounts;
+        for (const Step& step : steps) largestCounts.push_back(step.largestCount);
+        voc->stretches.learn(voc->sessions, voc->steps, largestCounts, voc->guess);
         learnt[index] = std::move(voc);
+        ready[index].store(learnt[index].get(), std::memory_order_release);
     });
     return *learnt[index];
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/session.h"
+#include "reader/stretch_guess.h"
 #include "reader/word_guess.h"
 
 namespace vq::reader_detail {
@@ -128,7 +129,8 @@ struct Vocabulary {
     bool hyphenIsBlank = false;
     std::vector<std::int64_t> steps;  // step values, largest first
     PieceTrie trie;
-    WordGuess guess;                             // the fast first guess, tried before the search
+    StretchGuess stretches;                      // the first guess, where the language allows it
+    WordGuess guess;                             // the fast guess, tried before the search
     std::array<Session, kGenderCount> sessions;  // one per gender, to spell a value again
 };
 

@@ -61,25 +61,24 @@ WordReading refusedAt(std::u16string_view text, std::size_t offset) {
 
 WordReading readWords(std::u16string_view text, LanguageId language, Gender gender) {
     const Vocabulary& voc = vocabulary(language);
-    thread_local std::u16string letters, spelled, spelledKey;
-    thread_local TextKey key;
     const int g =
         static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
     const Session& session = voc.sessions[g];
-    // Words as the speller writes them: the value their words add up to, spelled once and compared
-    // unit for unit. Any other text (or a wrong guess) goes on to the search below.
-    if (std::int64_t guessed = 0;
-        voc.guess.guess(text, guessed) && guessed >= -kLargestSpelled && guessed <= kLargestSpelled) {
-        spelled.clear();
-        appendSpelledValue(session, guessed, spelled);
-        if (spelled.size() == text.size() &&
-            std::memcmp(spelled.data(), text.data(), text.size() * sizeof(char16_t)) == 0) {
-            WordReading reading;
-            reading.ok = true;
-            reading.value = guessed;
-            return reading;
-        }
+    // Words as the speller writes them: the value their stretches (or else their words) add up to,
+    // spelled once and compared unit for unit. Any other text (or a wrong guess) goes on to the
+    // search below.
+    const auto spelledAs = [&](std::int64_t guessed) {
+        return guessed >= -kLargestSpelled && guessed <= kLargestSpelled && spellsValue(session, guessed, text);
+    };
+    if (std::int64_t guessed = 0; (voc.stretches.guess(text, guessed) && spelledAs(guessed)) ||
+                                  (voc.guess.guess(text, guessed) && spelledAs(guessed))) {
+        WordReading reading;
+        reading.ok = true;
+        reading.value = guessed;
+        return reading;
     }
+    thread_local std::u16string letters, spelled, spelledKey;
+    thread_local TextKey key;
     letters.clear();
     const std::size_t refused = appendKeyLetters(text, voc.hyphenIsBlank, letters);
     if (refused != kNoOffset) return refusedAt(text, refused);

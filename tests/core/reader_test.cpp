@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -468,6 +469,83 @@ TEST(WordGuess, AddsUpTheSpellersWordsInEveryLanguage) {
                             }
                         }
         }
+    }
+}
+
+// The guess by stretches, which cuts after the step words and looks each stretch up whole: where
+// a language keeps it, it adds up the speller's words exactly, over every sparse shape and a
+// sample, in every gender. It is kept in the languages of each way it cuts: after a step word and a
+// blank (English, Spanish), with the step words told by their last units alone (Russian), glued on
+// ("zweitausendeins", "壹万零壹", "一万"), and with the Hindi steps.
+TEST(StretchGuess, AddsUpTheSpellersWordsWhereItIsKept) {
+    for (const LanguageId id : {LanguageId::EnglishUS, LanguageId::Spanish, LanguageId::Russian, LanguageId::German,
+                                LanguageId::Chinese, LanguageId::JapaneseKanji, LanguageId::Hindi})
+        EXPECT_TRUE(reader_detail::vocabulary(id).stretches.usable()) << static_cast<int>(id);
+    std::int64_t tens[15] = {1};
+    for (int i = 1; i < 15; ++i) tens[i] = tens[i - 1] * 10;
+    const std::int64_t counts[] = {1, 2, 10, 21, 101, 999};
+    std::vector<std::int64_t> values = sampleValues(8080, 300);
+    for (int high = 1; high < 15; ++high)
+        for (int low = 0; low < high; ++low)
+            for (const std::int64_t a : counts)
+                for (const std::int64_t b : counts)
+                    if (const std::int64_t v = a * tens[high] + b * tens[low]; v <= kLargestSpelled)
+                        values.push_back(v);
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const LanguageId id = static_cast<LanguageId>(l);
+        const reader_detail::Vocabulary& voc = reader_detail::vocabulary(id);
+        if (!voc.stretches.usable()) continue;
+        for (int g = 0; g < kGenderCount; ++g) {
+            const Session s = test::sessionFor(id, static_cast<Gender>(g));
+            int failures = 0;
+            for (const std::int64_t v : values)
+                for (const std::int64_t signed_ : {v, -v}) {
+                    std::int64_t value = 0;
+                    const std::u16string words = spellValue(s, signed_);
+                    if (voc.stretches.guess(words, value) && value == signed_) continue;
+                    ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words) << "\": " << value;
+                    if (++failures == 3) break;
+                }
+        }
+    }
+}
+
+// The stretches are read where the text lies, eight units at a time: texts of every length near
+// the block's edges, held in buffers of exactly their size (the sanitizers' build stops at a read
+// past one), of step words, blanks and letters in any order, never make it read outside the text
+// or overflow; whatever it guesses, the reader answers only words that are the speller's.
+TEST(StretchGuess, ReadsOnlyTheTextWhateverItHolds) {
+    std::mt19937_64 random(31337);
+    for (const LanguageId id : {LanguageId::EnglishUS, LanguageId::Russian, LanguageId::German, LanguageId::Chinese,
+                                LanguageId::Hindi, LanguageId::JapaneseRomaji}) {
+        const reader_detail::Vocabulary& voc = reader_detail::vocabulary(id);
+        const Session s = test::sessionFor(id);
+        // Pieces of the speller's own words: step words, their last letters, blanks.
+        std::u16string pieces = spellValue(s, 912'345'678'901'234) + u" " + spellValue(s, -2'000'001);
+        for (const std::size_t n : {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 63, 64, 65, 130, 600}) {
+            for (int round = 0; round < 40; ++round) {
+                std::unique_ptr<char16_t[]> buffer(new char16_t[n == 0 ? 1 : n]);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const std::size_t at = static_cast<std::size_t>(random() % pieces.size());
+                    buffer[i] = round % 4 == 0 ? u' ' : pieces[at];
+                    if (round % 4 == 1 && i % 9 == 0) buffer[i] = u' ';
+                }
+                const std::u16string_view text(buffer.get(), n);
+                std::int64_t value = 0;
+                voc.stretches.guess(text, value);
+                const WordReading r = readWords(text, id, Gender::Neuter);
+                if (r.ok) {  // the speller's words, as a reader forgives them (blanks at the ends)
+                    EXPECT_EQ(firstDifference(text, spellValue(s, r.value), id), std::u16string_view::npos)
+                        << readable(text);
+                }
+            }
+        }
+        // A step's words over and over: the sum stops before it overflows.
+        std::u16string many;
+        for (int i = 0; i < 400; ++i) many += spellValue(s, 999'000'000'000'000) + u" ";
+        std::int64_t value = 0;
+        voc.stretches.guess(many, value);
+        EXPECT_FALSE(readWords(many, id, Gender::Neuter).ok);
     }
 }
 

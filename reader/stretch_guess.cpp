@@ -1,0 +1,409 @@
+#include "reader/stretch_guess.h"
+
+#include <algorithm>
+#include <random>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/speller.h"
+
+namespace vq::reader_detail {
+
+namespace {
+
+// Sums beyond this are no words the speller writes.
+constexpr std::int64_t kLimit = 10'000'000'000'000'000;
+
+// Adds a stretch of count and step to the total as the words say it: steps in falling order are
+// added; a larger step after a smaller one counts what is said below it ("mil millones"). A count
+// of 0 is a step's word alone: one of it, or the count said before it.
+bool addStretch(std::int64_t count, std::int64_t step, std::int64_t& total, std::int64_t& lastStep) {
+    std::int64_t added = 0;
+    if (lastStep == 0 || step < lastStep) {
+        if (__builtin_mul_overflow(count == 0 ? 1 : count, step, &added) ||
+            __builtin_add_overflow(total, added, &total))
+            return false;
+    } else {
+        const std::int64_t counted = count == 0 && total % step == 0 ? 1 : count;
+        if (__builtin_mul_overflow(total % step + counted, step, &added)) return false;
+        total = total / step * step + added;
+    }
+    lastStep = step;
+    return total <= kLimit;
+}
+
+}  // namespace
+
+#if defined(__SSE2__)
+template <int kLanes>
+void StretchGuess::unitBits(const char16_t* p, std::size_t n, std::uint64_t* ends, std::uint64_t* blanks) const {
+    __m128i units[kLanes];
+    for (int k = 0; k < kLanes; ++k)
+        units[k] = _mm_set1_epi16(
+            static_cast<short>(lastUnitList_[static_cast<std::size_t>(k) < lastUnitList_.size() ? k : 0]));
+    const __m128i space = _mm_set1_epi16(u' ');
+    const auto both = [&](std::size_t j) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+        __m128i m = _mm_cmpeq_epi16(v, units[0]);
+        for (int k = 1; k < kLanes; ++k) m = _mm_or_si128(m, _mm_cmpeq_epi16(v, units[k]));
+        return static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(m, _mm_cmpeq_epi16(v, space))));
+    };
+    std::size_t j = 0;
+    for (; j + 8 <= n; j += 8) {
+        const std::uint64_t bits = both(j);
+        ends[j >> 6] |= (bits & 0xFF) << (j & 63);
+        blanks[j >> 6] |= (bits >> 8) << (j & 63);
+    }
+    if (j < n) {
+        const std::uint64_t bits = both(n - 8) >> (8 - (n - j));  // the units from j on
+        ends[j >> 6] |= (bits & ((1u << (n - j)) - 1)) << (j & 63);
+        blanks[j >> 6] |= (bits >> 8 & ((1u << (n - j)) - 1)) << (j & 63);
+    }
+}
+#endif
+
+template <typename Cut>
+bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from, Cut cut) const {
+    std::size_t b = from;
+    // A step's word may end at a unit that one ends with, before a blank or the end where they
+    // are never glued on.
+    const auto at = [&](std::size_t j, bool known) {
+        if (j < b || (!known && !isEnd(endKey(p, j)))) return true;
+        // Glued onto what follows only where the step's word is ("tausendeins"; "Billion" is not
+        // a step's word in "Billionen").
+        if (!blankAfterStep_ && j + 1 < n && p[j + 1] != u' ' && !gluedEnd(endKey(p, j))) return true;
+        if (!cut(b, j + 1)) return false;
+        b = j + 1;
+        if (b < n && p[b] == u' ') ++b;  // the blank after the step's word
+        return true;
+    };
+#if defined(__SSE2__)
+    if (n >= 8 && !lastPairList_.empty()) {
+        // Eight units at a time, the last eight read where they end with the text: a step's word
+        // ends where its last two units stand, before a blank or the end where the words are
+        // never glued on; where two units tell it apart (endUnits_ 2), that is all.
+        const bool told = endUnits_ == 2;
+        const auto scan = [&]<std::size_t kPairs, bool kBlankAfter>() {
+            __m128i last[kPairs], before[kPairs];
+            for (std::size_t k = 0; k < kPairs; ++k) {  // past the pairs, the first again
+                const PairUnits& pair = pairUnits_[k < lastPairList_.size() ? k : 0];
+                last[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pair.last));
+                before[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pair.before));
+            }
+            const __m128i space = _mm_set1_epi16(u' ');
+            // The ends in the eight units at block, given the unit before each and after each.
+            const auto endsAt = [&](__m128i v, __m128i prev, __m128i next) {
+                __m128i m = _mm_and_si128(_mm_cmpeq_epi16(v, last[0]), _mm_cmpeq_epi16(prev, before[0]));
+                for (std::size_t k = 1; k < kPairs; ++k)
+                    m = _mm_or_si128(m, _mm_and_si128(_mm_cmpeq_epi16(v, last[k]), _mm_cmpeq_epi16(prev, before[k])));
+                if constexpr (kBlankAfter) m = _mm_and_si128(m, _mm_cmpeq_epi16(next, space));
+                return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(m, _mm_setzero_si128())));
+            };
+            const auto take = [&](std::size_t block, unsigned ends) {
+                for (; ends != 0; ends &= ends - 1)
+                    if (!at(block + static_cast<std::size_t>(__builtin_ctz(ends)), told)) return false;
+                return true;
+            };
+            // Blocks whose next unit lies in the text; the first with a blank before the text.
+            std::size_t j = 0;
+            for (; j + 9 <= n; j += 8) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+                const __m128i prev = j > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j - 1))
+                                           : _mm_insert_epi16(_mm_slli_si128(v, 2), u' ', 0);
+                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j + 1));
+                if (!take(j, endsAt(v, prev, next))) return false;
+            }
+            // The last eight units, read where they end with the text (the units before j done);
+            // the end counts as a blank.
+            const std::size_t block = n - 8;
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + block));
+            const __m128i prev = block > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + block - 1))
+                                           : _mm_insert_epi16(_mm_slli_si128(v, 2), u' ', 0);
+            const __m128i next = _mm_insert_epi16(_mm_srli_si128(v, 2), u' ', 7);
+            return take(block, endsAt(v, prev, next) & (~0u << (j - block)));
+        };
+        const auto byPairs = [&]<bool kBlankAfter>() {
+            switch (lastPairList_.size()) {
+                case 1: return scan.template operator()<1, kBlankAfter>();
+                case 2: return scan.template operator()<2, kBlankAfter>();
+                case 3: return scan.template operator()<3, kBlankAfter>();
+                case 4: return scan.template operator()<4, kBlankAfter>();
+                case 5:
+                case 6: return scan.template operator()<6, kBlankAfter>();
+                default: return scan.template operator()<8, kBlankAfter>();
+            }
+        };
+        const bool read = blankAfterStep_ ? byPairs.template operator()<true>() : byPairs.template operator()<false>();
+        return read && (b >= n || cut(b, n));
+    }
+    const std::size_t lanes = lastUnitList_.size();
+    if (n >= 8 && n <= kLongest && lanes != 0 && lanes <= 8) {
+        // A bit a unit: where a step's word may end, and where the blanks are, made eight units
+        // at a time (the last eight read where they end with the text); the end counts as a blank.
+        std::uint64_t ends[kLongest / 64 + 2] = {}, blanks[kLongest / 64 + 2] = {};
+        if (lanes <= 2)
+            unitBits<2>(p, n, ends, blanks);
+        else if (lanes <= 4)
+            unitBits<4>(p, n, ends, blanks);
+        else
+            unitBits<8>(p, n, ends, blanks);
+        blanks[n >> 6] |= 1ull << (n & 63);
+        for (std::size_t w = 0; w <= (n - 1) >> 6; ++w) {
+            std::uint64_t candidates = ends[w];
+            if (blankAfterStep_) candidates &= blanks[w] >> 1 | blanks[w + 1] << 63;
+            for (; candidates != 0; candidates &= candidates - 1)
+                if (!at(w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates)), false)) return false;
+        }
+        return b >= n || cut(b, n);
+    }
+#endif
+    for (std::size_t j = from; j < n; ++j) {
+        const char16_t c = p[j];
+        if ((lastUnits_[(c & 255) >> 6] >> (c & 63) & 1) == 0) continue;
+        if (blankAfterStep_ && j + 1 < n && p[j + 1] != u' ') continue;
+        if (!at(j, false)) return false;
+        if (b > j + 1) j = b - 1;
+    }
+    return b >= n || cut(b, n);
+}
+
+void StretchGuess::insertEnd(std::uint64_t key) {
+    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> endShift_;
+    while (ends_[i] != 0 && ends_[i] != key) i = (i + 1) & endMask_;
+    ends_[i] = key;
+}
+
+void StretchGuess::insert(std::uint64_t hash, std::int64_t count, unsigned step) {
+    if (10 * (used_ + 1) > 6 * table_.size()) {  // at most 60 % full
+        std::vector<std::uint64_t> old = std::move(table_);
+        const std::size_t size = old.empty() ? 1024 : 2 * old.size();
+        table_.assign(size, 0);
+        mask_ = size - 1;
+        shift_ = 64 - __builtin_ctzll(size);
+        for (const std::uint64_t e : old) {
+            if (e == 0) continue;
+            std::size_t i = ((e & ~kMeaningBits) * 0x9E3779B97F4A7C15ull) >> shift_;
+            while (table_[i] != 0) i = (i + 1) & mask_;
+            table_[i] = e;
+        }
+    }
+    const std::uint64_t key = keyOf(hash);
+    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;
+    for (; table_[i] != 0; i = (i + 1) & mask_)
+        if ((table_[i] & ~kMeaningBits) == key) return;  // the first meaning learnt stays
+    table_[i] = key | static_cast<std::uint64_t>(count) | static_cast<std::uint64_t>(step) << 14;
+    ++used_;
+}
+
+void StretchGuess::learn(std::span<const Session> sessions, std::span<const std::int64_t> steps,
+                         std::span<const int> largestCounts, const WordGuess& words) {
+    usable_ = false;
+    table_.clear();
+    used_ = 0;
+    if (sessions.empty() || steps.empty() || steps.size() != largestCounts.size() || steps.size() >= kZeroStep) return;
+    steps_.assign(steps.begin(), steps.end());
+    std::u16string spelled;
+    const auto spell = [&](const Session& s, std::int64_t v) -> const std::u16string& {
+        spelled.clear();
+        appendSpelledValue(s, v, spelled);
+        return spelled;
+    };
+    // The largest count said before a step.
+    const auto largestBefore = [&](std::size_t i) { return static_cast<std::int64_t>(largestCounts[i]); };
+    int groupLargest = 0;
+    for (const int c : largestCounts) groupLargest = std::max(groupLargest, c);
+    // The genders the language spells apart (most spell the same words in all three).
+    std::vector<const Session*> kinds;
+    for (const Session& s : sessions) {
+        bool same = false;
+        for (const Session* k : kinds) {
+            same = true;
+            for (const std::int64_t v : {1LL, 2LL, 21LL, 201LL, 2'000LL, 21'000LL, 200'000LL, 2'000'000LL}) {
+                const std::u16string mine = spell(s, v);
+                same = same && mine == spell(*k, v);
+            }
+            if (same) break;
+        }
+        if (!same) kinds.push_back(&s);
+    }
+
+    // The minus words: what the words of -1 hold before those of 1.
+    const std::u16string one = spell(*kinds[0], 1);
+    const std::u16string minusOne = spell(*kinds[0], -1);
+    minus_.clear();
+    if (minusOne.size() > one.size() && minusOne.ends_with(one))
+        minus_ = minusOne.substr(0, minusOne.size() - one.size());
+
+    // Whether a step's word is ever glued onto what follows it ("zweitausendeins").
+    blankAfterStep_ = true;
+    std::vector<std::u16string> stepForms;
+    std::vector<bool> glued;
+    for (const Session* s : kinds)
+        for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+            for (std::int64_t k = 1; k <= largestBefore(i); ++k) {
+                std::u16string form = spell(*s, k * steps[i]);
+                // A blank the speller leaves after the last word is not the step word's.
+                while (!form.empty() && form.back() == u' ') form.pop_back();
+                const std::u16string& followed = spell(*s, k * steps[i] + 1);
+                const bool gluedOn =
+                    followed.starts_with(form) && followed.size() > form.size() && followed[form.size()] != u' ';
+                if (gluedOn) blankAfterStep_ = false;
+                glued.push_back(gluedOn);
+                stepForms.push_back(form);
+            }
+    std::vector<std::u16string> countForms;
+    for (const Session* s : kinds)
+        for (int c = 1; c <= groupLargest; ++c) countForms.push_back(spell(*s, c));
+
+    // The fewest last units that tell a step's word from the end of any count's word.
+    usable_ = false;
+    for (endUnits_ = 2; endUnits_ <= 4; ++endUnits_) {
+        std::size_t size = 64;
+        while (size < 4 * stepForms.size()) size *= 2;
+        ends_.assign(size, 0);
+        endMask_ = size - 1;
+        endShift_ = 64 - __builtin_ctzll(size);
+        gluedEnds_.clear();
+        std::fill(std::begin(lastUnits_), std::end(lastUnits_), 0);
+        lastUnitList_.clear();
+        lastPairList_.clear();
+        for (std::size_t f = 0; f < stepForms.size(); ++f) {
+            const std::u16string& form = stepForms[f];
+            if (form.size() < 1) continue;
+            const std::uint64_t key = endKey(form.data(), form.size() - 1);
+            insertEnd(key);
+            if (glued[f] && !gluedEnd(key)) gluedEnds_.push_back(key);
+            const char16_t last = form.back();
+            lastUnits_[(last & 255) >> 6] |= 1ull << (last & 63);
+            if (std::find(lastUnitList_.begin(), lastUnitList_.end(), last) == lastUnitList_.end())
+                lastUnitList_.push_back(last);
+            const std::pair<char16_t, char16_t> pair{form.size() >= 2 ? form[form.size() - 2] : u' ', last};
+            if (std::find(lastPairList_.begin(), lastPairList_.end(), pair) == lastPairList_.end())
+                lastPairList_.push_back(pair);
+        }
+        if (lastPairList_.size() > 8) lastPairList_.clear();  // then the units alone
+        for (std::size_t k = 0; k < lastPairList_.size(); ++k)
+            for (int lane = 0; lane < 8; ++lane) {
+                pairUnits_[k].last[lane] = lastPairList_[k].second;
+                pairUnits_[k].before[lane] = lastPairList_[k].first;
+            }
+        bool clean = true;
+        for (const std::u16string& form : countForms) {
+            // A cut inside a count's words would part them; one at their end is harmless.
+            clean =
+                stretches(form.data(), form.size(), 0, [&](std::size_t, std::size_t e) { return e >= form.size(); });
+            if (!clean) break;
+        }
+        if (clean) {
+            usable_ = true;
+            break;
+        }
+    }
+    if (!usable_) {
+        ends_ = {};
+        return;
+    }
+
+    // The stretches of the speller's words: each step's counts alone, followed by more, and after
+    // a larger step (and after one two steps larger, past a zero group).
+    const auto learnText = [&](const std::u16string& text) {
+        std::size_t from = 0;
+        if (!minus_.empty() && text.starts_with(minus_)) from = minus_.size();
+        struct Found {
+            std::size_t b, e;
+            std::int64_t count;
+            unsigned step;
+        };
+        std::vector<Found> found;
+        const bool cut = stretches(text.data(), text.size(), from, [&](std::size_t b, std::size_t e) {
+            std::int64_t v = 0;
+            if (!words.guess(std::u16string_view(text).substr(b, e - b), v) || v < 0) return false;
+            if (v == 0) {
+                found.push_back({b, e, 0, kZeroStep});
+                return true;
+            }
+            // Its step: the largest whose count fits before it.
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                if (v % steps[i] != 0 || v / steps[i] > largestBefore(i)) continue;
+                // A step's words with no count before them ("mil", "de milhões") count what is
+                // said before them, not one.
+                const std::u16string_view stretch = std::u16string_view(text).substr(b, e - b);
+                const std::size_t lastBlank = stretch.rfind(u' ');
+                std::int64_t before = 0;
+                const bool bare = v == steps[i] && (lastBlank == std::u16string_view::npos ||
+                                                    !words.guess(stretch.substr(0, lastBlank), before));
+                const std::int64_t count = bare ? 0 : v / steps[i];
+                if (count >= (1 << 14)) return false;
+                found.push_back({b, e, count, static_cast<unsigned>(i)});
+                return true;
+            }
+            return false;
+        });
+        if (!cut) return;
+        for (const Found& f : found) insert(stretchHash(text.data() + f.b, f.e - f.b), f.count, f.step);
+    };
+    for (const Session* s : kinds) {
+        learnText(spell(*s, 0));
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            for (std::int64_t k = 1; k <= largestBefore(i); ++k) {
+                const std::int64_t v = k * steps[i];
+                learnText(spell(*s, v));
+                if (i + 1 < steps.size()) {
+                    learnText(spell(*s, v + 1));
+                    learnText(spell(*s, v + steps[i + 1]));
+                }
+                if (i >= 1) learnText(spell(*s, steps[i - 1] + v));
+                if (i >= 2) learnText(spell(*s, steps[i - 2] + v));
+            }
+    }
+
+    // Kept where it reads nearly all of a sample of the speller's words.
+    std::mt19937_64 random(20261215);
+    int tried = 0, missed = 0;
+    for (const Session* s : kinds)
+        for (int i = 0; i < 1500; ++i) {
+            const int digits = 1 + static_cast<int>(random() % 15);
+            std::int64_t high = 1;
+            for (int d = 1; d < digits; ++d) high *= 10;
+            const std::int64_t v = high + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(9 * high));
+            std::int64_t got = 0;
+            ++tried;
+            if (!guess(spell(*s, i % 20 == 0 ? -v : v), got) || got != (i % 20 == 0 ? -v : v)) ++missed;
+        }
+    if (100 * missed > tried) {
+        usable_ = false;
+        table_ = {};
+        used_ = 0;
+        ends_ = {};
+    }
+}
+
+bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
+    const std::size_t n = text.size();
+    if (!usable_ || n == 0) return false;
+    const char16_t* p = text.data();
+    std::size_t from = 0;
+    bool negative = false;
+    if (!minus_.empty() && p[0] == minus_[0] && n > minus_.size() &&
+        std::memcmp(p, minus_.data(), minus_.size() * sizeof(char16_t)) == 0) {
+        negative = true;
+        from = minus_.size();
+    }
+    std::int64_t total = 0, lastStep = 0;
+    bool any = false;
+    const bool read = stretches(p, n, from, [&](std::size_t b, std::size_t e) {
+        const std::uint64_t meaning = find(p + b, e - b);
+        any = true;
+        if (meaning == 0) return false;
+        const unsigned step = static_cast<unsigned>(meaning >> 14 & 15);
+        return step == kZeroStep ||
+               addStretch(static_cast<std::int64_t>(meaning & 0x3FFF), steps_[step], total, lastStep);
+    });
+    if (!read || !any) return false;
+    value = negative ? -total : total;
+    return true;
+}
+
+}  // namespace vq::reader_detail

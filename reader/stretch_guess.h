@@ -1,0 +1,141 @@
+#pragma once
+// A first guess cheaper than the word guess, for words as the speller writes them: the text is cut
+// after the word of each step ("thousand", "millones", "万") and each stretch between the cuts is
+// looked up whole in a table learnt from the speller, so that "three hundred forty-five thousand"
+// is one lookup where the word guess makes five. The text is read where it lies: a copy would be
+// read back before the stores that made it have settled, which costs more than the guess itself.
+//
+// Like the word guess, it is only a candidate: the reader spells the value again and compares.
+// A language whose words it does not cut cleanly (a step's last letters also ending a count's
+// word, say) is left to the word guess: learn() tries it on a sample of the speller's words and
+// keeps it only where it reads nearly all of them.
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/session.h"
+#include "reader/word_guess.h"
+
+namespace vq::reader_detail {
+
+class StretchGuess {
+  public:
+    // Learns the language's stretches from the speller in every gender. steps: the step values,
+    // largest first, the last one 1; largestCounts: the largest count said before each.
+    void learn(std::span<const Session> sessions, std::span<const std::int64_t> steps,
+               std::span<const int> largestCounts, const WordGuess& words);
+
+    // Whether the guess is worth trying in this language.
+    bool usable() const { return usable_; }
+    // How many stretches it learnt (0 where it is not usable).
+    std::size_t size() const { return used_; }
+
+    // The value the stretches add up to, or false when a stretch is not known.
+    bool guess(std::u16string_view text, std::int64_t& value) const;
+
+  private:
+    // A stretch in eight bytes: the high bits of its hash, and its meaning in the low ones (the
+    // count in 14 bits, the step's place in steps_ in 4, kZeroStep for the word of zero), so that
+    // the table of a language's stretches stays near the core.
+    static constexpr std::uint64_t kMeaningBits = (1u << 18) - 1;
+    static constexpr unsigned kZeroStep = 15;
+    // A step word ends at unit j: its last endUnits_ units, with blanks for what lies before the
+    // text, packed into a key.
+    std::uint64_t endKey(const char16_t* p, std::size_t j) const {
+        if (j + 1 >= 4) {
+            std::uint64_t four;
+            std::memcpy(&four, p + j - 3, sizeof four);
+            return endUnits_ == 4 ? four : four >> (16 * (4 - endUnits_));
+        }
+        std::uint64_t key = 0;
+        for (std::size_t k = 0; k < endUnits_; ++k) {
+            const std::size_t back = endUnits_ - 1 - k;  // units before j
+            const char16_t c = back <= j ? p[j - back] : u' ';
+            key |= static_cast<std::uint64_t>(c) << (16 * k);
+        }
+        return key;
+    }
+    bool gluedEnd(std::uint64_t key) const {
+        for (const std::uint64_t k : gluedEnds_)
+            if (k == key) return true;
+        return false;
+    }
+    bool isEnd(std::uint64_t key) const {
+        for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> endShift_;; i = (i + 1) & endMask_) {
+            if (ends_[i] == key) return true;
+            if (ends_[i] == 0) return false;
+        }
+    }
+    // A hash of a stretch of n units read within it: eight units at a time, each half multiplied
+    // apart from the running hash so that the chain from one block to the next is a rotate and an
+    // exclusive or; the last units overlap the ones before where n is not a multiple of four.
+    static std::uint64_t stretchHash(const char16_t* w, std::size_t n) {
+        std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull;
+        if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i) h = (h ^ w[i]) * 0xC2B2AE3D27D4EB4Full;
+            return (h ^ h >> 29) | 1;
+        }
+        std::uint64_t a, b;
+        std::size_t i = 0;
+        for (; i + 8 < n; i += 8) {
+            std::memcpy(&a, w + i, sizeof a);
+            std::memcpy(&b, w + i + 4, sizeof b);
+            h = (h << 23 | h >> 41) ^ (a * 0xC2B2AE3D27D4EB4Full) ^ (b * 0x165667B19E3779F9ull);
+        }
+        if (i + 4 < n) {
+            std::memcpy(&a, w + i, sizeof a);
+            h = (h << 23 | h >> 41) ^ (a * 0xD6E8FEB86659FD93ull);
+        }
+        std::memcpy(&b, w + n - 4, sizeof b);
+        h = ((h << 23 | h >> 41) ^ (b * 0xFF51AFD7ED558CCDull)) * 0x9E3779B97F4A7C15ull;
+        return (h ^ h >> 29) | 1;  // never 0, the key of a free place
+    }
+    static std::uint64_t keyOf(std::uint64_t hash) { return (hash & ~kMeaningBits) | 1ull << 63; }
+    // The meaning of the stretch of n units at w, or 0 when it is not known.
+    std::uint64_t find(const char16_t* w, std::size_t n) const {
+        const std::uint64_t key = keyOf(stretchHash(w, n));
+        for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;; i = (i + 1) & mask_) {
+            const std::uint64_t e = table_[i];
+            if ((e & ~kMeaningBits) == key) return e | 1ull << 63;  // never 0 once found
+            if (e == 0) return 0;
+        }
+    }
+    // Calls cut(b, e) for each stretch [b, e) of the text after the minus words, the blanks
+    // after a step word left out; false when the text is too short or has nothing to cut.
+    template <typename Cut>
+    bool stretches(const char16_t* p, std::size_t n, std::size_t from, Cut cut) const;
+    // Texts longer than this are cut one unit at a time.
+    static constexpr std::size_t kLongest = 512;
+    template <int kLanes>
+    void unitBits(const char16_t* p, std::size_t n, std::uint64_t* ends, std::uint64_t* blanks) const;
+    void insert(std::uint64_t hash, std::int64_t count, unsigned step);
+    void insertEnd(std::uint64_t key);
+
+    bool usable_ = false;
+    bool blankAfterStep_ = true;  // a step's word is followed by a blank or the end, never glued on
+    std::size_t endUnits_ = 2;
+    std::u16string minus_;                                     // the minus words and their blank
+    std::uint64_t lastUnits_[4] = {};                          // a bit for each (unit & 255) a step word ends with
+    std::vector<char16_t> lastUnitList_;                       // the units a step word ends with, when few
+    std::vector<std::pair<char16_t, char16_t>> lastPairList_;  // its last two units, when fewer
+    struct alignas(16) PairUnits {
+        char16_t last[8], before[8];  // a pair's units in every lane, to compare eight at once
+    };
+    PairUnits pairUnits_[8] = {};
+    std::vector<std::uint64_t> ends_;
+    std::vector<std::uint64_t> gluedEnds_;  // the ends of step words some words are glued onto
+    std::size_t endMask_ = 0;
+    int endShift_ = 64;
+    std::vector<std::uint64_t> table_;
+    std::vector<std::int64_t> steps_;  // the step values, largest first
+    std::size_t used_ = 0;
+    std::size_t mask_ = 0;
+    int shift_ = 64;
+};
+
+}  // namespace vq::reader_detail
