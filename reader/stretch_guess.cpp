@@ -1,6 +1,7 @@
 #include "reader/stretch_guess.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #if defined(__SSE2__)
@@ -71,33 +72,43 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
     // are never glued on.
     const auto at = [&](std::size_t j, bool known) {
         if (j < b || (!known && !isEnd(endKey(p, j)))) return true;
-        // Glued onto what follows only where the step's word is ("tausendeins"; "Billion" is not
-        // a step's word in "Billionen").
-        if (!blankAfterStep_ && j + 1 < n && p[j + 1] != u' ' && !gluedEnd(endKey(p, j))) return true;
+        if (!blankAfterStep_ && j + 1 < n && p[j + 1] != u' ') {
+            // Glued onto what follows only where the step's word is ("tausendeins"; "Billion" is
+            // not a step's word in "Billionen")...
+            if (!gluedEnd(endKey(p, j))) return true;
+            // ...and not where a longer one goes on ("tuhat" in "kaksituhattayksi").
+            for (const std::u16string& more : longer_)
+                if (n - (j + 1) >= more.size() && std::equal(more.begin(), more.end(), p + j + 1)) return true;
+        }
         if (!cut(b, j + 1)) return false;
         b = j + 1;
         if (b < n && p[b] == u' ') ++b;  // the blank after the step's word
         return true;
     };
 #if defined(__SSE2__)
-    if (n >= 8 && !lastPairList_.empty()) {
+    if (n >= 8 && !endPatterns_.empty()) {
         // Eight units at a time, the last eight read where they end with the text: a step's word
-        // ends where its last two units stand, before a blank or the end where the words are
-        // never glued on; where two units tell it apart (endUnits_ 2), that is all.
-        const bool told = endUnits_ == 2;
-        const auto scan = [&]<std::size_t kPairs, bool kBlankAfter>() {
-            __m128i last[kPairs], before[kPairs];
-            for (std::size_t k = 0; k < kPairs; ++k) {  // past the pairs, the first again
-                const PairUnits& pair = pairUnits_[k < lastPairList_.size() ? k : 0];
-                last[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pair.last));
-                before[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pair.before));
+        // ends where its last two or three units stand, before a blank or the end where the words
+        // are never glued on; where that many units tell it apart, that is all.
+        const bool told = endUnits_ == patternLength_;
+        const auto scan = [&]<std::size_t kPatterns, bool kBlankAfter, bool kThree>() {
+            __m128i last[kPatterns], before[kPatterns], first[kPatterns];
+            for (std::size_t k = 0; k < kPatterns; ++k) {  // past the patterns, the first again
+                const PatternUnits& pattern = patternUnits_[k < endPatterns_.size() ? k : 0];
+                last[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.last));
+                before[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.before));
+                first[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.first));
             }
             const __m128i space = _mm_set1_epi16(u' ');
-            // The ends in the eight units at block, given the unit before each and after each.
-            const auto endsAt = [&](__m128i v, __m128i prev, __m128i next) {
-                __m128i m = _mm_and_si128(_mm_cmpeq_epi16(v, last[0]), _mm_cmpeq_epi16(prev, before[0]));
-                for (std::size_t k = 1; k < kPairs; ++k)
-                    m = _mm_or_si128(m, _mm_and_si128(_mm_cmpeq_epi16(v, last[k]), _mm_cmpeq_epi16(prev, before[k])));
+            // The ends in eight units, given the units one and two before each and the one after.
+            const auto endsAt = [&](__m128i v, __m128i prev, __m128i prev2, __m128i next) {
+                const auto one = [&](std::size_t k) {
+                    const __m128i m = _mm_and_si128(_mm_cmpeq_epi16(v, last[k]), _mm_cmpeq_epi16(prev, before[k]));
+                    if constexpr (kThree) return _mm_and_si128(m, _mm_cmpeq_epi16(prev2, first[k]));
+                    return m;
+                };
+                __m128i m = one(0);
+                for (std::size_t k = 1; k < kPatterns; ++k) m = _mm_or_si128(m, one(k));
                 if constexpr (kBlankAfter) m = _mm_and_si128(m, _mm_cmpeq_epi16(next, space));
                 return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(m, _mm_setzero_si128())));
             };
@@ -106,36 +117,49 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
                     if (!at(block + static_cast<std::size_t>(__builtin_ctz(ends)), told)) return false;
                 return true;
             };
-            // Blocks whose next unit lies in the text; the first with a blank before the text.
+            // The units before those at start, with blanks for what lies before the text.
+            const auto before1 = [&](std::size_t start, __m128i v) {
+                return start > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start - 1))
+                                 : _mm_insert_epi16(_mm_slli_si128(v, 2), u' ', 0);
+            };
+            const auto before2 = [&](std::size_t start, __m128i prev) {
+                return start > 1 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start - 2))
+                                 : _mm_insert_epi16(_mm_slli_si128(prev, 2), u' ', 0);
+            };
+            // Blocks whose next unit lies in the text.
             std::size_t j = 0;
             for (; j + 9 <= n; j += 8) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
-                const __m128i prev = j > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j - 1))
-                                           : _mm_insert_epi16(_mm_slli_si128(v, 2), u' ', 0);
+                const __m128i prev = before1(j, v);
+                const __m128i prev2 = kThree ? before2(j, prev) : prev;
                 const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j + 1));
-                if (!take(j, endsAt(v, prev, next))) return false;
+                if (!take(j, endsAt(v, prev, prev2, next))) return false;
             }
             // The last eight units, read where they end with the text (the units before j done);
             // the end counts as a blank.
             const std::size_t block = n - 8;
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + block));
-            const __m128i prev = block > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + block - 1))
-                                           : _mm_insert_epi16(_mm_slli_si128(v, 2), u' ', 0);
+            const __m128i prev = before1(block, v);
+            const __m128i prev2 = kThree ? before2(block, prev) : prev;
             const __m128i next = _mm_insert_epi16(_mm_srli_si128(v, 2), u' ', 7);
-            return take(block, endsAt(v, prev, next) & (~0u << (j - block)));
+            return take(block, endsAt(v, prev, prev2, next) & (~0u << (j - block)));
         };
-        const auto byPairs = [&]<bool kBlankAfter>() {
-            switch (lastPairList_.size()) {
-                case 1: return scan.template operator()<1, kBlankAfter>();
-                case 2: return scan.template operator()<2, kBlankAfter>();
-                case 3: return scan.template operator()<3, kBlankAfter>();
-                case 4: return scan.template operator()<4, kBlankAfter>();
+        const auto byPatterns = [&]<bool kBlankAfter, bool kThree>() {
+            switch (endPatterns_.size()) {
+                case 1: return scan.template operator()<1, kBlankAfter, kThree>();
+                case 2: return scan.template operator()<2, kBlankAfter, kThree>();
+                case 3: return scan.template operator()<3, kBlankAfter, kThree>();
+                case 4: return scan.template operator()<4, kBlankAfter, kThree>();
                 case 5:
-                case 6: return scan.template operator()<6, kBlankAfter>();
-                default: return scan.template operator()<8, kBlankAfter>();
+                case 6: return scan.template operator()<6, kBlankAfter, kThree>();
+                default: return scan.template operator()<8, kBlankAfter, kThree>();
             }
         };
-        const bool read = blankAfterStep_ ? byPairs.template operator()<true>() : byPairs.template operator()<false>();
+        const bool three = patternLength_ == 3;
+        const bool read = blankAfterStep_ ? (three ? byPatterns.template operator()<true, true>()
+                                                   : byPatterns.template operator()<true, false>())
+                                          : (three ? byPatterns.template operator()<false, true>()
+                                                   : byPatterns.template operator()<false, false>());
         return read && (b >= n || cut(b, n));
     }
     const std::size_t lanes = lastUnitList_.size();
@@ -268,7 +292,8 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
         gluedEnds_.clear();
         std::fill(std::begin(lastUnits_), std::end(lastUnits_), 0);
         lastUnitList_.clear();
-        lastPairList_.clear();
+        endPatterns_.clear();
+        patternLength_ = std::min<std::size_t>(endUnits_, 3);
         for (std::size_t f = 0; f < stepForms.size(); ++f) {
             const std::u16string& form = stepForms[f];
             if (form.size() < 1) continue;
@@ -279,15 +304,30 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
             lastUnits_[(last & 255) >> 6] |= 1ull << (last & 63);
             if (std::find(lastUnitList_.begin(), lastUnitList_.end(), last) == lastUnitList_.end())
                 lastUnitList_.push_back(last);
-            const std::pair<char16_t, char16_t> pair{form.size() >= 2 ? form[form.size() - 2] : u' ', last};
-            if (std::find(lastPairList_.begin(), lastPairList_.end(), pair) == lastPairList_.end())
-                lastPairList_.push_back(pair);
+            // Its last units, with blanks for what lies before the words.
+            const std::size_t units = form.size();
+            const std::array<char16_t, 3> pattern{patternLength_ == 3 ? (units >= 3 ? form[units - 3] : u' ') : u'\0',
+                                                  units >= 2 ? form[units - 2] : u' ', last};
+            if (std::find(endPatterns_.begin(), endPatterns_.end(), pattern) == endPatterns_.end())
+                endPatterns_.push_back(pattern);
         }
-        if (lastPairList_.size() > 8) lastPairList_.clear();  // then the units alone
-        for (std::size_t k = 0; k < lastPairList_.size(); ++k)
+        if (endPatterns_.size() > 8) endPatterns_.clear();  // then the units alone
+        for (std::size_t k = 0; k < endPatterns_.size(); ++k)
             for (int lane = 0; lane < 8; ++lane) {
-                pairUnits_[k].last[lane] = lastPairList_[k].second;
-                pairUnits_[k].before[lane] = lastPairList_[k].first;
+                patternUnits_[k].first[lane] = endPatterns_[k][0];
+                patternUnits_[k].before[lane] = endPatterns_[k][1];
+                patternUnits_[k].last[lane] = endPatterns_[k][2];
+            }
+        // What makes a glued step word a longer one ("ta" after "tuhat"): the rest of a step's
+        // word past a place where one ends.
+        longer_.clear();
+        for (const std::u16string& form : stepForms)
+            for (std::size_t m = form.size() > 4 ? form.size() - 3 : 1; m + 1 < form.size(); ++m) {
+                const std::uint64_t key = endKey(form.data(), m - 1);
+                const std::u16string more = form.substr(m);
+                if (isEnd(key) && gluedEnd(key) && more.find(u' ') == std::u16string::npos &&
+                    std::find(longer_.begin(), longer_.end(), more) == longer_.end())
+                    longer_.push_back(more);
             }
         bool clean = true;
         for (const std::u16string& form : countForms) {

@@ -10,6 +10,7 @@
 // word, say) is left to the word guess: learn() tries it on a sample of the speller's words and
 // keeps it only where it reads nearly all of them.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -119,16 +120,20 @@ class StretchGuess {
     bool usable_ = false;
     bool blankAfterStep_ = true;  // a step's word is followed by a blank or the end, never glued on
     std::size_t endUnits_ = 2;
-    std::u16string minus_;                                     // the minus words and their blank
-    std::uint64_t lastUnits_[4] = {};                          // a bit for each (unit & 255) a step word ends with
-    std::vector<char16_t> lastUnitList_;                       // the units a step word ends with, when few
-    std::vector<std::pair<char16_t, char16_t>> lastPairList_;  // its last two units, when fewer
-    struct alignas(16) PairUnits {
-        char16_t last[8], before[8];  // a pair's units in every lane, to compare eight at once
+    std::u16string minus_;                // the minus words and their blank
+    std::uint64_t lastUnits_[4] = {};     // a bit for each (unit & 255) a step word ends with
+    std::vector<char16_t> lastUnitList_;  // the units a step word ends with, when few
+    // A step word's last two or three units (patternLength_; the first 0 where two), when there
+    // are eight such endings at most, and each in every lane, to compare eight places at once.
+    std::vector<std::array<char16_t, 3>> endPatterns_;
+    std::size_t patternLength_ = 2;
+    struct alignas(16) PatternUnits {
+        char16_t first[8], before[8], last[8];
     };
-    PairUnits pairUnits_[8] = {};
+    PatternUnits patternUnits_[8] = {};
     std::vector<std::uint64_t> ends_;
     std::vector<std::uint64_t> gluedEnds_;  // the ends of step words some words are glued onto
+    std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")
     std::size_t endMask_ = 0;
     int endShift_ = 64;
     std::vector<std::uint64_t> table_;

@@ -46,6 +46,31 @@ TEST(SpellInteger, RangeLimitsAreSpelled) {
     EXPECT_EQ(words(LanguageId::EnglishUS, Gender::Neuter, u"999999999999999.9").substr(0, 9), u"nine hund");
 }
 
+// spellsValue compares a text with the words where they are made: it agrees with spellValue for
+// every language and gender, and a text that differs by one unit, one unit more or one less, or
+// in the gender is not the value's.
+TEST(SpellsValue, AgreesWithTheSpelledWordsUnitForUnit) {
+    std::mt19937_64 random(20261215);
+    for (int l = 0; l < kLanguageCount; ++l)
+        for (int g = 0; g < kGenderCount; ++g) {
+            const Session s = test::sessionFor(static_cast<LanguageId>(l), static_cast<Gender>(g));
+            for (const std::int64_t v : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-21}, std::int64_t{2'001},
+                                         static_cast<std::int64_t>(random() % 999'999'999'999'999), kLargestSpelled,
+                                         -kLargestSpelled, kLargestSpelled + 1}) {
+                const std::u16string words = spellValue(s, v);
+                EXPECT_TRUE(spellsValue(s, v, words)) << l << " " << v;
+                std::u16string changed = words;
+                changed[changed.size() / 2] = u'#';
+                EXPECT_FALSE(spellsValue(s, v, changed)) << l << " " << v;
+                EXPECT_FALSE(spellsValue(s, v, words + u" ")) << l << " " << v;
+                EXPECT_FALSE(spellsValue(s, v, std::u16string_view(words).substr(0, words.size() - 1)))
+                    << l << " " << v;
+            }
+        }
+    const Session feminine = test::sessionFor(LanguageId::Spanish, Gender::Feminine);
+    EXPECT_FALSE(spellsValue(feminine, 201, spellValue(test::sessionFor(LanguageId::Spanish, Gender::Masculine), 201)));
+}
+
 TEST(SpellInteger, ZeroIsTheZeroWordExactly) {
     for (int i = 0; i < kLanguageCount; ++i) {
         const auto id = static_cast<LanguageId>(i);
