@@ -126,14 +126,21 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
                 return start > 1 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + start - 2))
                                  : _mm_insert_epi16(_mm_slli_si128(prev, 2), u' ', 0);
             };
-            // Blocks whose next unit lies in the text.
+            // Blocks whose next unit lies in the text, their ends gathered 64 units at a time and
+            // then taken: no jump per block on whether it holds one.
             std::size_t j = 0;
-            for (; j + 9 <= n; j += 8) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
-                const __m128i prev = before1(j, v);
-                const __m128i prev2 = kThree ? before2(j, prev) : prev;
-                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j + 1));
-                if (!take(j, endsAt(v, prev, prev2, next))) return false;
+            while (j + 9 <= n) {
+                const std::size_t base = j;
+                std::uint64_t ends = 0;
+                for (; j + 9 <= n && j < base + 64; j += 8) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+                    const __m128i prev = before1(j, v);
+                    const __m128i prev2 = kThree ? before2(j, prev) : prev;
+                    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j + 1));
+                    ends |= static_cast<std::uint64_t>(endsAt(v, prev, prev2, next)) << (j - base);
+                }
+                for (; ends != 0; ends &= ends - 1)
+                    if (!at(base + static_cast<std::size_t>(__builtin_ctzll(ends)), told)) return false;
             }
             // The last eight units, read where they end with the text (the units before j done);
             // the end counts as a blank.
