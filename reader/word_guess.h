@@ -7,8 +7,9 @@
 //
 // The guess is only ever a candidate: the reader spells it once and accepts it only when the words
 // are the text's, unit for unit. It costs a pass over the text and a lookup per word, against the
-// search's walk through every piece of the vocabulary, so words as the speller writes them (case,
-// blanks and marks as it writes them) read back at about the cost of spelling them twice.
+// search's walk through every piece of the vocabulary. The reader tries the guess by stretches
+// (reader/stretch_guess.h) first, which looks up a step's words whole; this one reads what that
+// one does not, and gives that one the meaning of each stretch it learns.
 
 #include <cstdint>
 #include <cstring>

@@ -12,8 +12,9 @@
 //
 // It learns each language's words from the speller on first use (reader/vocabulary.h) and checks
 // every value it finds by spelling it again, so it follows the word tables wherever they go. Words
-// as the speller writes them are read by a quick guess from their words (reader/word_guess.h),
-// checked the same way; only other texts, and the rare guess that fails, go to the full search.
+// as the speller writes them are read by a quick guess from their stretches between step words
+// (reader/stretch_guess.h) or else from their words (reader/word_guess.h), checked the same way;
+// only other texts, and the rare guess that fails, go to the full search.
 //
 //     const WordReading r = readWords(u"two thousand twenty-one", LanguageId::EnglishUS, Gender::Neuter);
 //     if (r.ok) use(r.value);                    // 2021
