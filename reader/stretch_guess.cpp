@@ -12,31 +12,6 @@
 
 namespace vq::reader_detail {
 
-namespace {
-
-// Sums beyond this are no words the speller writes.
-constexpr std::int64_t kLimit = 10'000'000'000'000'000;
-
-// Adds a stretch of count and step to the total as the words say it: steps in falling order are
-// added; a larger step after a smaller one counts what is said below it ("mil millones"). A count
-// of 0 is a step's word alone: one of it, or the count said before it.
-bool addStretch(std::int64_t count, std::int64_t step, std::int64_t& total, std::int64_t& lastStep) {
-    std::int64_t added = 0;
-    if (lastStep == 0 || step < lastStep) {
-        if (__builtin_mul_overflow(count == 0 ? 1 : count, step, &added) ||
-            __builtin_add_overflow(total, added, &total))
-            return false;
-    } else {
-        const std::int64_t counted = count == 0 && total % step == 0 ? 1 : count;
-        if (__builtin_mul_overflow(total % step + counted, step, &added)) return false;
-        total = total / step * step + added;
-    }
-    lastStep = step;
-    return total <= kLimit;
-}
-
-}  // namespace
-
 #if defined(__SSE2__)
 template <int kLanes>
 void StretchGuess::unitBits(const char16_t* p, std::size_t n, std::uint64_t* ends, std::uint64_t* blanks) const {
@@ -446,7 +421,7 @@ bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
         if (meaning == 0) return false;
         const unsigned step = static_cast<unsigned>(meaning >> 14 & 15);
         return step == kZeroStep ||
-               addStretch(static_cast<std::int64_t>(meaning & 0x3FFF), steps_[step], total, lastStep);
+               addStepCount(static_cast<std::int64_t>(meaning & 0x3FFF), steps_[step], total, lastStep);
     });
     if (!read || !any) return false;
     value = negative ? -total : total;

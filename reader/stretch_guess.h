@@ -106,8 +106,8 @@ class StretchGuess {
             if (e == 0) return 0;
         }
     }
-    // Calls cut(b, e) for each stretch [b, e) of the text after the minus words, the blanks
-    // after a step word left out; false when the text is too short or has nothing to cut.
+    // Calls cut(b, e) for each stretch [b, e) of the text from `from` on, the blank after a step
+    // word left out; false as soon as cut does.
     template <typename Cut>
     bool stretches(const char16_t* p, std::size_t n, std::size_t from, Cut cut) const;
     // Texts longer than this are cut one unit at a time.

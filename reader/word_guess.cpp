@@ -13,13 +13,6 @@
 
 namespace vq::reader_detail {
 
-namespace {
-
-// Sums beyond this are no words the speller writes; the guess stops before any product overflows.
-constexpr std::int64_t kLimit = 10'000'000'000'000'000;
-
-}  // namespace
-
 void WordGuess::rebuild(std::size_t size) {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(size, Slot{});
@@ -268,30 +261,17 @@ inline bool WordGuess::Sum::add(const WordMeaning& m) {
             // The count said in the step's word goes with the counts before it as a count word
             // would: "yon zyutchou" is forty of the step, "zyuu hatchou" eighteen.
             if (m.count != 0 && !count(m.count, false)) return false;
-            std::int64_t counted = small_, added = 0;
-            if (lastStep_ == 0 || v < lastStep_) {
-                // The steps in falling order, as nearly all words say them: no division.
-                if (counted == 0) counted = 1;
-                if (__builtin_mul_overflow(counted, v, &added)) return false;
-                total_ += added;
-            } else {
-                // A larger step after a smaller one counts what is said below it ("mil millones").
-                if (counted == 0 && total_ % v == 0) counted = 1;
-                const std::int64_t below = total_ % v + counted;
-                if (__builtin_mul_overflow(below, v, &added)) return false;
-                total_ = total_ / v * v + added;
-            }
-            lastStep_ = v;
+            if (!addStepCount(small_, v, total_, lastStep_)) return false;
             small_ = 0;
             last_ = 0;
             break;
         }
     }
-    return total_ <= kLimit && small_ <= kLimit;
+    return total_ <= kGuessLimit && small_ <= kGuessLimit;
 }
 
 bool WordGuess::Sum::result(std::int64_t& value) const {
-    if (!any_ || total_ + small_ > kLimit) return false;
+    if (!any_ || total_ + small_ > kGuessLimit) return false;
     value = negative_ ? -(total_ + small_) : total_ + small_;
     return true;
 }

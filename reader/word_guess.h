@@ -23,6 +23,28 @@
 
 namespace vq::reader_detail {
 
+// Sums beyond this are no words the speller writes; the guesses stop before any product overflows.
+inline constexpr std::int64_t kGuessLimit = 10'000'000'000'000'000;
+
+// Adds a count of a step to the total of the steps said before it, as the words say it: steps in
+// falling order are added, as nearly all words say them, with no division; a larger step after a
+// smaller one counts what is said below it ("mil millones"). A count of 0 is the step's word
+// alone: one of it, or (after a smaller step) the count said before it. False past kGuessLimit.
+inline bool addStepCount(std::int64_t count, std::int64_t step, std::int64_t& total, std::int64_t& lastStep) {
+    std::int64_t added = 0;
+    if (lastStep == 0 || step < lastStep) {
+        if (__builtin_mul_overflow(count == 0 ? 1 : count, step, &added) ||
+            __builtin_add_overflow(total, added, &total))
+            return false;
+    } else {
+        const std::int64_t counted = count == 0 && total % step == 0 ? 1 : count;
+        if (__builtin_mul_overflow(total % step + counted, step, &added)) return false;
+        total = total / step * step + added;
+    }
+    lastStep = step;
+    return total <= kGuessLimit;
+}
+
 struct WordMeaning {
     enum class Kind : std::uint8_t { Add, Multiply, Step, Minus, Zero, Glue };
     Kind kind = Kind::Add;
