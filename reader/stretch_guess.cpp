@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <unordered_set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -102,20 +103,30 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
                                  : _mm_insert_epi16(_mm_slli_si128(prev, 2), u' ', 0);
             };
             // Blocks whose next unit lies in the text, their ends gathered 64 units at a time and
-            // then taken: no jump per block on whether it holds one.
+            // then taken: no jump per block on whether it holds one. The first block, with blanks
+            // for what lies before the text, is read on its own, so that the others read the units
+            // before them with no test.
+            const auto load = [&](std::size_t place) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + place));
+            };
             std::size_t j = 0;
-            while (j + 9 <= n) {
-                const std::size_t base = j;
-                std::uint64_t ends = 0;
+            std::uint64_t ends = 0;
+            if (n >= 9) {
+                const __m128i v = load(0);
+                const __m128i prev = before1(0, v);
+                ends = endsAt(v, prev, kThree ? before2(0, prev) : prev, load(1));
+                j = 8;
+            }
+            for (std::size_t base = 0;; base = j, ends = 0) {
                 for (; j + 9 <= n && j < base + 64; j += 8) {
-                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
-                    const __m128i prev = before1(j, v);
-                    const __m128i prev2 = kThree ? before2(j, prev) : prev;
-                    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j + 1));
-                    ends |= static_cast<std::uint64_t>(endsAt(v, prev, prev2, next)) << (j - base);
+                    const __m128i v = load(j);
+                    const __m128i prev = load(j - 1);
+                    const __m128i prev2 = kThree ? load(j - 2) : prev;
+                    ends |= static_cast<std::uint64_t>(endsAt(v, prev, prev2, load(j + 1))) << (j - base);
                 }
                 for (; ends != 0; ends &= ends - 1)
                     if (!at(base + static_cast<std::size_t>(__builtin_ctzll(ends)), told)) return false;
+                if (j + 9 > n) break;
             }
             // The last eight units, read where they end with the text (the units before j done);
             // the end counts as a blank.
@@ -181,26 +192,38 @@ void StretchGuess::insertEnd(std::uint64_t key) {
     ends_[i] = key;
 }
 
-void StretchGuess::insert(std::uint64_t hash, std::int64_t count, unsigned step) {
-    if (10 * (used_ + 1) > 6 * table_.size()) {  // at most 60 % full
-        std::vector<std::uint64_t> old = std::move(table_);
-        const std::size_t size = old.empty() ? 1024 : 2 * old.size();
-        table_.assign(size, 0);
-        mask_ = size - 1;
+bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32_t>>& learnt) {
+    used_ = learnt.size();
+    std::size_t size = 1024;
+    while (10 * learnt.size() > 6 * size) size *= 2;  // at most 60 % full
+    std::vector<std::size_t> places(learnt.size());
+    for (int tries = 0; tries < 64; ++tries) {
+        if (tries == 32) size *= 2;
         shift_ = 64 - __builtin_ctzll(size);
-        for (const std::uint64_t e : old) {
-            if (e == 0) continue;
-            std::size_t i = ((e & ~kMeaningBits) * 0x9E3779B97F4A7C15ull) >> shift_;
-            while (table_[i] != 0) i = (i + 1) & mask_;
-            table_[i] = e;
+        salt_ = static_cast<std::uint64_t>(tries) * 0xA0761D6478BD642Full;
+        table_.assign(size + kWindow, 0);  // a window never wraps round
+        bool placed = true;
+        for (std::size_t k = 0; k < learnt.size() && placed; ++k) {
+            const std::u16string& text = learnt[k].first;
+            const std::uint64_t hash = stretchHash(text.data(), text.size());
+            const std::size_t home = hash >> shift_;
+            std::size_t i = home;
+            while (i < home + kWindow && table_[i] != 0) ++i;
+            placed = i < home + kWindow;
+            if (placed) table_[i] = tagOf(hash) | learnt[k].second;
+            places[k] = i;
         }
+        // Each stretch found where it was put, not at another with the same bits before it.
+        for (std::size_t k = 0; k < learnt.size() && placed; ++k) {
+            const std::u16string& text = learnt[k].first;
+            const std::uint64_t hash = stretchHash(text.data(), text.size());
+            const std::size_t home = hash >> shift_;
+            for (std::size_t i = home; i < places[k] && placed; ++i)
+                placed = (table_[i] & ~kMeaningBits) != tagOf(hash);
+        }
+        if (placed) return true;
     }
-    const std::uint64_t key = keyOf(hash);
-    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;
-    for (; table_[i] != 0; i = (i + 1) & mask_)
-        if ((table_[i] & ~kMeaningBits) == key) return;  // the first meaning learnt stays
-    table_[i] = key | static_cast<std::uint64_t>(count) | static_cast<std::uint64_t>(step) << 14;
-    ++used_;
+    return false;
 }
 
 void StretchGuess::learn(std::span<const Session> sessions, std::span<const std::int64_t> steps,
@@ -208,8 +231,11 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
     usable_ = false;
     table_.clear();
     used_ = 0;
+    salt_ = 0;
     if (sessions.empty() || steps.empty() || steps.size() != largestCounts.size() || steps.size() >= kZeroStep) return;
     steps_.assign(steps.begin(), steps.end());
+    std::fill(std::begin(stepValues_), std::end(stepValues_), 0);
+    std::copy(steps.begin(), steps.end(), stepValues_);
     std::u16string spelled;
     const auto spell = [&](const Session& s, std::int64_t v) -> const std::u16string& {
         spelled.clear();
@@ -330,6 +356,8 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
 
     // The stretches of the speller's words: each step's counts alone, followed by more, and after
     // a larger step (and after one two steps larger, past a zero group).
+    std::vector<std::pair<std::u16string, std::uint32_t>> learnt;
+    std::unordered_set<std::u16string> seen;
     const auto learnText = [&](const std::u16string& text) {
         std::size_t from = 0;
         if (!minus_.empty() && text.starts_with(minus_)) from = minus_.size();
@@ -364,7 +392,11 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
             return false;
         });
         if (!cut) return;
-        for (const Found& f : found) insert(stretchHash(text.data() + f.b, f.e - f.b), f.count, f.step);
+        for (const Found& f : found) {
+            std::u16string stretch = text.substr(f.b, f.e - f.b);
+            if (seen.insert(stretch).second)  // the first meaning learnt stays
+                learnt.emplace_back(std::move(stretch), static_cast<std::uint32_t>(f.count) | f.step << 14);
+        }
     };
     for (const Session* s : kinds) {
         learnText(spell(*s, 0));
@@ -379,6 +411,14 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
                 if (i >= 1) learnText(spell(*s, steps[i - 1] + v));
                 if (i >= 2) learnText(spell(*s, steps[i - 2] + v));
             }
+    }
+
+    if (!build(learnt)) {
+        usable_ = false;
+        table_ = {};
+        used_ = 0;
+        ends_ = {};
+        return;
     }
 
     // Kept where it reads nearly all of a sample of the speller's words.
@@ -413,17 +453,38 @@ bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
         negative = true;
         from = minus_.size();
     }
-    std::int64_t total = 0, lastStep = 0;
-    bool any = false;
+    // Steps in falling order, as nearly all words say them, are added up with no jump on their
+    // order; the meanings are kept, so that words in another order are added up again as they say.
+    std::uint32_t meanings[kMostStretches];
+    std::size_t count = 0;
+    std::uint64_t sum = 0;  // unsigned: whatever a text says, never undefined; the reader checks
+    int last = -1;          // the place in steps_ of the last step said
+    bool falling = true;
     const bool read = stretches(p, n, from, [&](std::size_t b, std::size_t e) {
-        const std::uint64_t meaning = find(p + b, e - b);
-        any = true;
-        if (meaning == 0) return false;
-        const unsigned step = static_cast<unsigned>(meaning >> 14 & 15);
-        return step == kZeroStep ||
-               addStepCount(static_cast<std::int64_t>(meaning & 0x3FFF), steps_[step], total, lastStep);
+        const std::uint32_t meaning = find(p + b, e - b);
+        if (meaning == 0 || count == kMostStretches) return false;
+        meanings[count++] = meaning;
+        const int step = static_cast<int>(meaning >> 14 & 15);
+        const std::uint64_t said = meaning & 0x3FFF;
+        const bool zero = step == static_cast<int>(kZeroStep);
+        falling = falling && (zero || step > last);
+        last = zero ? last : step;
+        sum += (said + (said == 0)) * stepValues_[step];  // a step's word alone is one of it
+        return true;
     });
-    if (!read || !any) return false;
+    if (!read || count == 0) return false;
+    std::int64_t total = 0;
+    if (!falling) {
+        std::int64_t lastStep = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned step = meanings[i] >> 14 & 15;
+            if (step != kZeroStep && !addStepCount(meanings[i] & 0x3FFF, steps_[step], total, lastStep)) return false;
+        }
+    } else if (sum > static_cast<std::uint64_t>(kGuessLimit)) {
+        return false;
+    } else {
+        total = static_cast<std::int64_t>(sum);
+    }
     value = negative ? -total : total;
     return true;
 }

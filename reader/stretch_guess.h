@@ -19,6 +19,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/session.h"
 #include "reader/word_guess.h"
 
@@ -40,10 +44,16 @@ class StretchGuess {
     bool guess(std::u16string_view text, std::int64_t& value) const;
 
   private:
-    // A stretch in eight bytes: the high bits of its hash, and its meaning in the low ones (the
-    // count in 14 bits, the step's place in steps_ in 4, kZeroStep for the word of zero), so that
-    // the table of a language's stretches stays near the core.
-    static constexpr std::uint64_t kMeaningBits = (1u << 18) - 1;
+    // A stretch in four bytes, so that the table of a language's stretches stays near the core:
+    // a mark that the place is taken, 13 bits of its hash (other bits than those that choose its
+    // place) and its meaning (the count in 14 bits, the step's place in steps_ in 4, kZeroStep for
+    // the word of zero). Each stretch lies within kWindow places of the one its hash chooses, and
+    // no other stretch with the same 13 bits lies before it there: learn() salts the hash (or
+    // doubles the table) until that holds. So a look-up compares one window at once, with no
+    // loop whose length varies from one stretch to the next.
+    static constexpr std::uint32_t kMeaningBits = (1u << 18) - 1;
+    static constexpr std::size_t kWindow = 8;
+    static constexpr std::uint32_t kTaken = 1u << 31;
     static constexpr unsigned kZeroStep = 15;
     // A step word ends at unit j: its last endUnits_ units, with blanks for what lies before the
     // text, packed into a key.
@@ -75,11 +85,11 @@ class StretchGuess {
     // A hash of a stretch of n units read within it: eight units at a time, each half multiplied
     // apart from the running hash so that the chain from one block to the next is a rotate and an
     // exclusive or; the last units overlap the ones before where n is not a multiple of four.
-    static std::uint64_t stretchHash(const char16_t* w, std::size_t n) {
-        std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull;
+    std::uint64_t stretchHash(const char16_t* w, std::size_t n) const {
+        std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull + salt_;
         if (n < 4) {
             for (std::size_t i = 0; i < n; ++i) h = (h ^ w[i]) * 0xC2B2AE3D27D4EB4Full;
-            return (h ^ h >> 29) | 1;
+            return h ^ h >> 29;
         }
         std::uint64_t a, b;
         std::size_t i = 0;
@@ -94,17 +104,33 @@ class StretchGuess {
         }
         std::memcpy(&b, w + n - 4, sizeof b);
         h = ((h << 23 | h >> 41) ^ (b * 0xFF51AFD7ED558CCDull)) * 0x9E3779B97F4A7C15ull;
-        return (h ^ h >> 29) | 1;  // never 0, the key of a free place
+        return h ^ h >> 29;
     }
-    static std::uint64_t keyOf(std::uint64_t hash) { return (hash & ~kMeaningBits) | 1ull << 63; }
-    // The meaning of the stretch of n units at w, or 0 when it is not known.
-    std::uint64_t find(const char16_t* w, std::size_t n) const {
-        const std::uint64_t key = keyOf(stretchHash(w, n));
-        for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;; i = (i + 1) & mask_) {
-            const std::uint64_t e = table_[i];
-            if ((e & ~kMeaningBits) == key) return e | 1ull << 63;  // never 0 once found
-            if (e == 0) return 0;
-        }
+    static std::uint32_t tagOf(std::uint64_t hash) {
+        return kTaken | static_cast<std::uint32_t>((hash * 0xD6E8FEB86659FD93ull) >> 51) << 18;
+    }
+    // The meaning of the stretch of n units at w with the mark, or 0 when it is not known.
+    std::uint32_t find(const char16_t* w, std::size_t n) const {
+        const std::uint64_t hash = stretchHash(w, n);
+        const std::uint32_t tag = tagOf(hash);
+        const std::uint32_t* window = table_.data() + (hash >> shift_);
+#if defined(__SSE2__)
+        const __m128i marks = _mm_set1_epi32(static_cast<int>(~kMeaningBits));
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(tag));
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 4));
+        const unsigned found =
+            static_cast<unsigned>(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(low, marks), wanted)))) |
+            static_cast<unsigned>(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(high, marks), wanted))))
+                << 4;
+        return found != 0 ? window[__builtin_ctz(found)] : 0;
+#else
+        for (std::size_t i = 0; i < kWindow; ++i)
+            if ((window[i] & ~kMeaningBits) == tag) return window[i];
+        return 0;
+#endif
     }
     // Calls cut(b, e) for each stretch [b, e) of the text from `from` on, the blank after a step
     // word left out; false as soon as cut does.
@@ -112,9 +138,14 @@ class StretchGuess {
     bool stretches(const char16_t* p, std::size_t n, std::size_t from, Cut cut) const;
     // Texts longer than this are cut one unit at a time.
     static constexpr std::size_t kLongest = 512;
+    // A text of more stretches than this is left to the word guess: the speller's words have one
+    // a step at most, and a zero word between some.
+    static constexpr std::size_t kMostStretches = 32;
     template <int kLanes>
     void unitBits(const char16_t* p, std::size_t n, std::uint64_t* ends, std::uint64_t* blanks) const;
-    void insert(std::uint64_t hash, std::int64_t count, unsigned step);
+    // Makes the table of the stretches learnt, each with its meaning (see kWindow); false if no
+    // salt tried makes one.
+    bool build(const std::vector<std::pair<std::u16string, std::uint32_t>>& learnt);
     void insertEnd(std::uint64_t key);
 
     bool usable_ = false;
@@ -136,10 +167,11 @@ class StretchGuess {
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")
     std::size_t endMask_ = 0;
     int endShift_ = 64;
-    std::vector<std::uint64_t> table_;
-    std::vector<std::int64_t> steps_;  // the step values, largest first
+    std::vector<std::uint32_t> table_;
+    std::uint64_t salt_ = 0;
+    std::vector<std::int64_t> steps_;    // the step values, largest first
+    std::uint64_t stepValues_[16] = {};  // the same, 0 past them and for kZeroStep
     std::size_t used_ = 0;
-    std::size_t mask_ = 0;
     int shift_ = 64;
 };
 
