@@ -196,32 +196,52 @@ bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32
     used_ = learnt.size();
     std::size_t size = 1024;
     while (10 * learnt.size() > 6 * size) size *= 2;  // at most 60 % full
-    std::vector<std::size_t> places(learnt.size());
-    for (int tries = 0; tries < 64; ++tries) {
-        if (tries == 32) size *= 2;
+    std::vector<std::uint64_t> hashes(learnt.size());
+    std::vector<std::size_t> homes;
+    std::uint64_t salt = 0;
+    for (int tries = 0; tries < 32; ++tries) {
         shift_ = 64 - __builtin_ctzll(size);
-        salt_ = static_cast<std::uint64_t>(tries) * 0xA0761D6478BD642Full;
+        salt_ = salt * 0xA0761D6478BD642Full;
+        for (std::size_t k = 0; k < learnt.size(); ++k)
+            hashes[k] = stretchHash(learnt[k].first.data(), learnt[k].first.size());
         table_.assign(size + kWindow, 0);  // a window never wraps round
+        // Robin Hood: a stretch further from its place than the one it meets takes that one's
+        // place, and that one goes on; so no stretch lies far from its own.
+        homes.assign(size + kWindow, 0);
         bool placed = true;
         for (std::size_t k = 0; k < learnt.size() && placed; ++k) {
-            const std::u16string& text = learnt[k].first;
-            const std::uint64_t hash = stretchHash(text.data(), text.size());
-            const std::size_t home = hash >> shift_;
-            std::size_t i = home;
-            while (i < home + kWindow && table_[i] != 0) ++i;
-            placed = i < home + kWindow;
-            if (placed) table_[i] = tagOf(hash) | learnt[k].second;
-            places[k] = i;
+            std::uint64_t entry = static_cast<std::uint64_t>(tagOf(hashes[k])) << 32 | learnt[k].second;
+            std::size_t home = hashes[k] >> shift_;
+            for (std::size_t i = home;; ++i) {
+                if (i >= home + kWindow) {
+                    placed = false;
+                    break;
+                }
+                if (table_[i] == 0) {
+                    table_[i] = entry;
+                    homes[i] = home;
+                    break;
+                }
+                if (homes[i] > home) {  // nearer its own place than this one is
+                    std::swap(table_[i], entry);
+                    std::swap(homes[i], home);
+                }
+            }
+        }
+        if (!placed) {  // a crowded window: more room
+            size *= 2;
+            continue;
         }
         // Each stretch found where it was put, not at another with the same bits before it.
-        for (std::size_t k = 0; k < learnt.size() && placed; ++k) {
-            const std::u16string& text = learnt[k].first;
-            const std::uint64_t hash = stretchHash(text.data(), text.size());
-            const std::size_t home = hash >> shift_;
-            for (std::size_t i = home; i < places[k] && placed; ++i)
-                placed = (table_[i] & ~kMeaningBits) != tagOf(hash);
+        bool apart = true;
+        for (std::size_t k = 0; k < learnt.size() && apart; ++k) {
+            const std::size_t home = hashes[k] >> shift_;
+            std::size_t i = home;
+            while (i < home + kWindow && table_[i] >> 32 != tagOf(hashes[k])) ++i;
+            apart = i < home + kWindow && static_cast<std::uint32_t>(table_[i]) == learnt[k].second;
         }
-        if (placed) return true;
+        if (apart) return true;
+        ++salt;
     }
     return false;
 }
@@ -461,8 +481,9 @@ bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
     int last = -1;          // the place in steps_ of the last step said
     bool falling = true;
     const bool read = stretches(p, n, from, [&](std::size_t b, std::size_t e) {
-        const std::uint32_t meaning = find(p + b, e - b);
-        if (meaning == 0 || count == kMostStretches) return false;
+        const std::uint64_t place = find(p + b, e - b);
+        if (place == 0 || count == kMostStretches) return false;
+        const auto meaning = static_cast<std::uint32_t>(place);
         meanings[count++] = meaning;
         const int step = static_cast<int>(meaning >> 14 & 15);
         const std::uint64_t said = meaning & 0x3FFF;

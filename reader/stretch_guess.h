@@ -44,16 +44,14 @@ class StretchGuess {
     bool guess(std::u16string_view text, std::int64_t& value) const;
 
   private:
-    // A stretch in four bytes, so that the table of a language's stretches stays near the core:
-    // a mark that the place is taken, 13 bits of its hash (other bits than those that choose its
-    // place) and its meaning (the count in 14 bits, the step's place in steps_ in 4, kZeroStep for
-    // the word of zero). Each stretch lies within kWindow places of the one its hash chooses, and
-    // no other stretch with the same 13 bits lies before it there: learn() salts the hash (or
-    // doubles the table) until that holds. So a look-up compares one window at once, with no
-    // loop whose length varies from one stretch to the next.
-    static constexpr std::uint32_t kMeaningBits = (1u << 18) - 1;
+    // A stretch in eight bytes: 32 bits of its hash (other bits than those that choose its place,
+    // the highest set, so that a taken place is never 0) over its meaning (the count in 14 bits,
+    // the step's place in steps_ in 4, kZeroStep for the word of zero). Each stretch lies within
+    // kWindow places of the one its hash chooses, and no other with the same 32 bits lies before
+    // it there: learn() salts the hash (and then doubles the table) until that holds. So a
+    // look-up compares one window at once, with no loop whose length varies from one stretch to
+    // the next.
     static constexpr std::size_t kWindow = 8;
-    static constexpr std::uint32_t kTaken = 1u << 31;
     static constexpr unsigned kZeroStep = 15;
     // A step word ends at unit j: its last endUnits_ units, with blanks for what lies before the
     // text, packed into a key.
@@ -107,28 +105,30 @@ class StretchGuess {
         return h ^ h >> 29;
     }
     static std::uint32_t tagOf(std::uint64_t hash) {
-        return kTaken | static_cast<std::uint32_t>((hash * 0xD6E8FEB86659FD93ull) >> 51) << 18;
+        return static_cast<std::uint32_t>((hash * 0xD6E8FEB86659FD93ull) >> 32) | 1u << 31;
     }
-    // The meaning of the stretch of n units at w with the mark, or 0 when it is not known.
-    std::uint32_t find(const char16_t* w, std::size_t n) const {
+    // The place of the stretch of n units at w with its meaning in the low 32 bits, or 0 when it
+    // is not known.
+    std::uint64_t find(const char16_t* w, std::size_t n) const {
         const std::uint64_t hash = stretchHash(w, n);
         const std::uint32_t tag = tagOf(hash);
-        const std::uint32_t* window = table_.data() + (hash >> shift_);
+        const std::uint64_t* window = table_.data() + (hash >> shift_);
 #if defined(__SSE2__)
-        const __m128i marks = _mm_set1_epi32(static_cast<int>(~kMeaningBits));
-        const __m128i wanted = _mm_set1_epi32(static_cast<int>(tag));
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 4));
+        // The hash halves of four places at a time, side by side, compared at once.
+        const auto halves = [&](std::size_t i) {
+            return _mm_castsi128_ps(
+                _mm_cmpeq_epi32(_mm_castps_si128(_mm_shuffle_ps(
+                                    _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(window + i))),
+                                    _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(window + i + 2))),
+                                    _MM_SHUFFLE(3, 1, 3, 1))),
+                                _mm_set1_epi32(static_cast<int>(tag))));
+        };
         const unsigned found =
-            static_cast<unsigned>(
-                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(low, marks), wanted)))) |
-            static_cast<unsigned>(
-                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(high, marks), wanted))))
-                << 4;
+            static_cast<unsigned>(_mm_movemask_ps(halves(0))) | static_cast<unsigned>(_mm_movemask_ps(halves(4))) << 4;
         return found != 0 ? window[__builtin_ctz(found)] : 0;
 #else
         for (std::size_t i = 0; i < kWindow; ++i)
-            if ((window[i] & ~kMeaningBits) == tag) return window[i];
+            if (window[i] >> 32 == tag) return window[i];
         return 0;
 #endif
     }
@@ -167,7 +167,7 @@ class StretchGuess {
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")
     std::size_t endMask_ = 0;
     int endShift_ = 64;
-    std::vector<std::uint32_t> table_;
+    std::vector<std::uint64_t> table_;
     std::uint64_t salt_ = 0;
     std::vector<std::int64_t> steps_;    // the step values, largest first
     std::uint64_t stepValues_[16] = {};  // the same, 0 past them and for kZeroStep
