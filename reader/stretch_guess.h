@@ -48,9 +48,9 @@ class StretchGuess {
     // the highest set, so that a taken place is never 0) over its meaning (the count in 14 bits,
     // the step's place in steps_ in 4, kZeroStep for the word of zero). Each stretch lies within
     // kWindow places of the one its hash chooses, and no other with the same 32 bits lies before
-    // it there: learn() salts the hash (and then doubles the table) until that holds. So a
-    // look-up compares one window at once, with no loop whose length varies from one stretch to
-    // the next.
+    // it there: learn() doubles the table where a window is crowded and salts the hash where two
+    // stretches' bits meet. So a look-up compares one window at once, with no loop whose length
+    // varies from one stretch to the next.
     static constexpr std::size_t kWindow = 8;
     static constexpr unsigned kZeroStep = 15;
     // A step word ends at unit j: its last endUnits_ units, with blanks for what lies before the
@@ -144,7 +144,7 @@ class StretchGuess {
     template <int kLanes>
     void unitBits(const char16_t* p, std::size_t n, std::uint64_t* ends, std::uint64_t* blanks) const;
     // Makes the table of the stretches learnt, each with its meaning (see kWindow); false if no
-    // salt tried makes one.
+    // size and salt tried makes one.
     bool build(const std::vector<std::pair<std::u16string, std::uint32_t>>& learnt);
     void insertEnd(std::uint64_t key);
 
