@@ -61,6 +61,17 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         if (b < n && p[b] == u' ') ++b;  // the blank after the step's word
         return true;
     };
+    if (wide_ && n >= 18 && n <= kWideLongest && !endPatterns_.empty()) {
+        // Sixteen units at a time where the processor can.
+        EndBits bits[kMostEndBits];
+        const std::size_t filled =
+            wideEnds(p, n, {patternUnits_, endPatterns_.size(), patternLength_ == 3, blankAfterStep_}, bits);
+        const bool told = endUnits_ == patternLength_;
+        for (std::size_t i = 0; i < filled; ++i)
+            for (std::uint64_t ends = bits[i].ends; ends != 0; ends &= ends - 1)
+                if (!at(bits[i].base + static_cast<std::size_t>(__builtin_ctzll(ends)), told)) return false;
+        return b >= n || cut(b, n);
+    }
 #if defined(__SSE2__)
     if (n >= 8 && !endPatterns_.empty()) {
         // Eight units at a time, the last eight read where they end with the text: a step's word
@@ -70,7 +81,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         const auto scan = [&]<std::size_t kPatterns, bool kBlankAfter, bool kThree>() {
             __m128i last[kPatterns], before[kPatterns], first[kPatterns];
             for (std::size_t k = 0; k < kPatterns; ++k) {  // past the patterns, the first again
-                const PatternUnits& pattern = patternUnits_[k < endPatterns_.size() ? k : 0];
+                const EndPattern& pattern = patternUnits_[k < endPatterns_.size() ? k : 0];
                 last[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.last));
                 before[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.before));
                 first[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.first));
@@ -186,6 +197,14 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
     return b >= n || cut(b, n);
 }
 
+bool wideEndsRun() {
+#if defined(__x86_64__) || defined(__i386__)
+    return kWideEndsBuilt && __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
 void StretchGuess::insertEnd(std::uint64_t key) {
     std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> endShift_;
     while (ends_[i] != 0 && ends_[i] != key) i = (i + 1) & endMask_;
@@ -198,6 +217,14 @@ bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32
     while (10 * learnt.size() > 6 * size) size *= 2;  // at most 60 % full
     std::vector<std::uint64_t> hashes(learnt.size());
     std::vector<std::size_t> homes;
+    // Stretches hashed by their ends where no two share them (the hash sees the same units).
+    sampled_ = true;
+    salt_ = 0;
+    for (std::size_t k = 0; k < learnt.size(); ++k)
+        hashes[k] = stretchHash(learnt[k].first.data(), learnt[k].first.size());
+    std::vector<std::uint64_t> sorted = hashes;
+    std::sort(sorted.begin(), sorted.end());
+    sampled_ = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
     std::uint64_t salt = 0;
     for (int tries = 0; tries < 32; ++tries) {
         shift_ = 64 - __builtin_ctzll(size);
@@ -252,6 +279,8 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
     table_.clear();
     used_ = 0;
     salt_ = 0;
+    sampled_ = false;
+    wide_ = wideEndsRun();
     if (sessions.empty() || steps.empty() || steps.size() != largestCounts.size() || steps.size() >= kZeroStep) return;
     steps_.assign(steps.begin(), steps.end());
     std::fill(std::begin(stepValues_), std::end(stepValues_), 0);

@@ -24,6 +24,7 @@
 #endif
 
 #include "engine/session.h"
+#include "reader/wide_ends.h"
 #include "reader/word_guess.h"
 
 namespace vq::reader_detail {
@@ -39,6 +40,10 @@ class StretchGuess {
     bool usable() const { return usable_; }
     // How many stretches it learnt (0 where it is not usable).
     std::size_t size() const { return used_; }
+    // Whether step words are looked for sixteen units at a time (on processors with AVX2), and
+    // for the tests, the eight-unit way on any.
+    bool wide() const { return wide_; }
+    void useWide(bool wide) { wide_ = wide && wideEndsRun(); }
 
     // The value the stretches add up to, or false when a stretch is not known.
     bool guess(std::u16string_view text, std::int64_t& value) const;
@@ -80,11 +85,30 @@ class StretchGuess {
             if (ends_[i] == 0) return false;
         }
     }
-    // A hash of a stretch of n units read within it: eight units at a time, each half multiplied
-    // apart from the running hash so that the chain from one block to the next is a rotate and an
-    // exclusive or; the last units overlap the ones before where n is not a multiple of four.
+    // A hash of a stretch of n units read within it. Of one of 16 units or more, where the
+    // language's stretches are told apart so (learn() checks), only its first 16 and last 16
+    // units: eight loads, each pair multiplied into 128 bits and folded, with no loop whose length
+    // varies. Else eight units at a time, each half multiplied apart from the running hash so that
+    // the chain from one block to the next is a rotate and an exclusive or; the last units overlap
+    // the ones before where n is not a multiple of four.
     std::uint64_t stretchHash(const char16_t* w, std::size_t n) const {
         std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull + salt_;
+        if (n >= 16 && sampled_) {
+            std::uint64_t u[8];
+            std::memcpy(u, w, 4 * sizeof u[0]);
+            std::memcpy(u + 4, w + n - 16, 4 * sizeof u[0]);
+            const auto fold = [](std::uint64_t x, std::uint64_t y) {
+                __extension__ using Wide = unsigned __int128;
+                const Wide r = static_cast<Wide>(x) * y;
+                return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
+            };
+            h ^= fold(u[0] ^ 0xA0761D6478BD642Full, u[1] ^ 0xE7037ED1A0B428DBull) ^
+                 fold(u[2] ^ 0x8EBC6AF09C88C6E3ull, u[3] ^ 0x589965CC75374CC3ull) ^
+                 fold(u[4] ^ 0x1D8E4E27C47D124Full, u[5] ^ 0xC2B2AE3D27D4EB4Full) ^
+                 fold(u[6] ^ 0x165667B19E3779F9ull, u[7] ^ 0xD6E8FEB86659FD93ull);
+            h *= 0x9E3779B97F4A7C15ull;
+            return h ^ h >> 29;
+        }
         if (n < 4) {
             for (std::size_t i = 0; i < n; ++i) h = (h ^ w[i]) * 0xC2B2AE3D27D4EB4Full;
             return h ^ h >> 29;
@@ -149,6 +173,7 @@ class StretchGuess {
     void insertEnd(std::uint64_t key);
 
     bool usable_ = false;
+    bool wide_ = false;
     bool blankAfterStep_ = true;  // a step's word is followed by a blank or the end, never glued on
     std::size_t endUnits_ = 2;
     std::u16string minus_;                // the minus words and their blank
@@ -158,10 +183,7 @@ class StretchGuess {
     // are eight such endings at most, and each in every lane, to compare eight places at once.
     std::vector<std::array<char16_t, 3>> endPatterns_;
     std::size_t patternLength_ = 2;
-    struct alignas(16) PatternUnits {
-        char16_t first[8], before[8], last[8];
-    };
-    PatternUnits patternUnits_[8] = {};
+    EndPattern patternUnits_[8] = {};
     std::vector<std::uint64_t> ends_;
     std::vector<std::uint64_t> gluedEnds_;  // the ends of step words some words are glued onto
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")
@@ -169,6 +191,7 @@ class StretchGuess {
     int endShift_ = 64;
     std::vector<std::uint64_t> table_;
     std::uint64_t salt_ = 0;
+    bool sampled_ = true;                // stretches of 16 units or more hashed by their first and last 16
     std::vector<std::int64_t> steps_;    // the step values, largest first
     std::uint64_t stepValues_[16] = {};  // the same, 0 past them and for kZeroStep
     std::size_t used_ = 0;

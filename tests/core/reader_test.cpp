@@ -495,23 +495,29 @@ TEST(StretchGuess, AddsUpTheSpellersWordsWhereItIsKept) {
         const LanguageId id = static_cast<LanguageId>(l);
         const reader_detail::Vocabulary& voc = reader_detail::vocabulary(id);
         if (!voc.stretches.usable()) continue;
+        // Step words looked for sixteen units at a time where the processor can, and eight.
+        reader_detail::StretchGuess narrow = voc.stretches;
+        narrow.useWide(false);
         for (int g = 0; g < kGenderCount; ++g) {
             const Session s = test::sessionFor(id, static_cast<Gender>(g));
             int failures = 0;
             for (const std::int64_t v : values)
                 for (const std::int64_t signed_ : {v, -v}) {
-                    std::int64_t value = 0;
+                    std::int64_t value = 0, narrowValue = 0;
                     const std::u16string words = spellValue(s, signed_);
-                    if (voc.stretches.guess(words, value) && value == signed_) continue;
-                    ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words) << "\": " << value;
+                    if (voc.stretches.guess(words, value) && value == signed_ && narrow.guess(words, narrowValue) &&
+                        narrowValue == signed_)
+                        continue;
+                    ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words) << "\": " << value
+                                  << ", eight at a time " << narrowValue;
                     if (++failures == 3) break;
                 }
         }
     }
 }
 
-// The stretches are read where the text lies, eight units at a time: texts of every length near
-// the block's edges, held in buffers of exactly their size (the sanitizers' build stops at a read
+// The stretches are read where the text lies, sixteen or eight units at a time: texts of every
+// length near the blocks' edges, held in buffers of exactly their size (the sanitizers' build stops at a read
 // past one), of step words, blanks and letters in any order, never make it read outside the text
 // or overflow; whatever it guesses, the reader answers only words that are the speller's.
 TEST(StretchGuess, ReadsOnlyTheTextWhateverItHolds) {
@@ -522,7 +528,10 @@ TEST(StretchGuess, ReadsOnlyTheTextWhateverItHolds) {
         const Session s = test::sessionFor(id);
         // Pieces of the speller's own words: step words, their last letters, blanks.
         std::u16string pieces = spellValue(s, 912'345'678'901'234) + u" " + spellValue(s, -2'000'001);
-        for (const std::size_t n : {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 63, 64, 65, 130, 600}) {
+        reader_detail::StretchGuess narrow = voc.stretches;
+        narrow.useWide(false);
+        for (const std::size_t n : {0,  1,  2,  3,  7,  8,  9,  15, 16, 17,  18,  24,  25,  32,
+                                    33, 40, 41, 63, 64, 65, 71, 72, 73, 130, 511, 512, 513, 600}) {
             for (int round = 0; round < 40; ++round) {
                 std::unique_ptr<char16_t[]> buffer(new char16_t[n == 0 ? 1 : n]);
                 for (std::size_t i = 0; i < n; ++i) {
@@ -531,8 +540,13 @@ TEST(StretchGuess, ReadsOnlyTheTextWhateverItHolds) {
                     if (round % 4 == 1 && i % 9 == 0) buffer[i] = u' ';
                 }
                 const std::u16string_view text(buffer.get(), n);
-                std::int64_t value = 0;
-                voc.stretches.guess(text, value);
+                std::int64_t value = 0, narrowValue = 0;
+                const bool read = voc.stretches.guess(text, value);
+                // Sixteen units at a time or eight, the same stretches.
+                EXPECT_EQ(narrow.guess(text, narrowValue), read) << readable(text);
+                if (read) {
+                    EXPECT_EQ(narrowValue, value) << readable(text);
+                }
                 const WordReading r = readWords(text, id, Gender::Neuter);
                 if (r.ok) {  // the speller's words, as a reader forgives them (blanks at the ends)
                     EXPECT_EQ(firstDifference(text, spellValue(s, r.value), id), std::u16string_view::npos)

@@ -1,0 +1,102 @@
+// Compiled for AVX2 (reader/CMakeLists.txt): nothing here may be called on a processor without it
+// but wideEnds, and only where wideEndsRun() says so. No inline function of a shared header is
+// used, so that no copy of one compiled for AVX2 can stand in for the others'.
+#include "reader/wide_ends.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+namespace vq::reader_detail {
+
+#if defined(__AVX2__)
+const bool kWideEndsBuilt = true;
+
+namespace {
+
+template <std::size_t kPatterns, bool kBlankAfter, bool kThree>
+std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
+    __m256i last[kPatterns], before[kPatterns], first[kPatterns];
+    for (std::size_t k = 0; k < kPatterns; ++k) {  // past the patterns, the first again
+        const EndPattern& pattern = set.patterns[k < set.count ? k : 0];
+        last[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.last)));
+        before[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.before)));
+        first[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.first)));
+    }
+    const __m256i space = _mm256_set1_epi16(u' ');
+    // The ends in sixteen units, given the units one and two before each and the one after.
+    const auto endsAt = [&](__m256i v, __m256i prev, __m256i prev2, __m256i next) {
+        __m256i m = _mm256_setzero_si256();
+        for (std::size_t k = 0; k < kPatterns; ++k) {
+            __m256i one = _mm256_and_si256(_mm256_cmpeq_epi16(v, last[k]), _mm256_cmpeq_epi16(prev, before[k]));
+            if constexpr (kThree) one = _mm256_and_si256(one, _mm256_cmpeq_epi16(prev2, first[k]));
+            m = _mm256_or_si256(m, one);
+        }
+        if constexpr (kBlankAfter) m = _mm256_and_si256(m, _mm256_cmpeq_epi16(next, space));
+        // Packed within each half: units 0-7 in bytes 0-7, units 8-15 in bytes 16-23.
+        const auto mask =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(m, _mm256_setzero_si256())));
+        return static_cast<std::uint64_t>((mask & 0xFF) | (mask >> 8 & 0xFF00));
+    };
+    const auto load = [&](std::size_t j) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + j)); };
+    std::size_t filled = 0;
+    const auto put = [&](std::size_t base, std::uint64_t ends) {
+        if (ends != 0) bits[filled++] = {base, ends};
+    };
+    {  // the first sixteen units, with blanks for what lies before the text
+        const __m256i v = load(0);
+        const __m256i low = _mm256_permute2x128_si256(v, v, 0x08);  // nothing, then the first eight units
+        const __m256i prev = _mm256_or_si256(_mm256_alignr_epi8(v, low, 14),
+                                             _mm256_setr_epi16(u' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+        const __m256i prev2 = _mm256_or_si256(_mm256_alignr_epi8(v, low, 12),
+                                              _mm256_setr_epi16(u' ', u' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+        put(0, endsAt(v, prev, prev2, load(1)));
+    }
+    // Sixteen units at a time while the next one lies in the text, gathered 64 units at a time.
+    std::size_t j = 16;
+    while (j + 17 <= n) {
+        const std::size_t base = j;
+        std::uint64_t ends = 0;
+        for (; j + 17 <= n && j < base + 64; j += 16)
+            ends |= endsAt(load(j), load(j - 1), kThree ? load(j - 2) : space, load(j + 1)) << (j - base);
+        put(base, ends);
+    }
+    // The last sixteen units, read where they end with the text (the units before j done); the
+    // end counts as a blank.
+    const std::size_t block = n - 16;
+    const __m256i v = load(block);
+    const __m256i high = _mm256_permute2x128_si256(v, v, 0x81);  // the last eight units, then nothing
+    const __m256i next = _mm256_or_si256(_mm256_alignr_epi8(high, v, 2),
+                                         _mm256_setr_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u' '));
+    put(block, endsAt(v, load(block - 1), kThree ? load(block - 2) : space, next) & (~0ull << (j - block)));
+    return filled;
+}
+
+template <bool kBlankAfter, bool kThree>
+std::size_t byPatterns(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
+    switch (set.count) {
+        case 1: return endsIn<1, kBlankAfter, kThree>(p, n, set, bits);
+        case 2: return endsIn<2, kBlankAfter, kThree>(p, n, set, bits);
+        case 3: return endsIn<3, kBlankAfter, kThree>(p, n, set, bits);
+        case 4: return endsIn<4, kBlankAfter, kThree>(p, n, set, bits);
+        case 5:
+        case 6: return endsIn<6, kBlankAfter, kThree>(p, n, set, bits);
+        default: return endsIn<8, kBlankAfter, kThree>(p, n, set, bits);
+    }
+}
+
+}  // namespace
+
+std::size_t wideEnds(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
+    if (n < 18 || n > kWideLongest || set.count == 0 || set.count > 8) return 0;
+    if (set.blankAfter)
+        return set.three ? byPatterns<true, true>(p, n, set, bits) : byPatterns<true, false>(p, n, set, bits);
+    return set.three ? byPatterns<false, true>(p, n, set, bits) : byPatterns<false, false>(p, n, set, bits);
+}
+#else
+const bool kWideEndsBuilt = false;
+
+std::size_t wideEnds(const char16_t*, std::size_t, const EndPatterns&, EndBits*) { return 0; }
+#endif
+
+}  // namespace vq::reader_detail

@@ -1,0 +1,44 @@
+#pragma once
+// Where a step's word may end in a text, found sixteen units at a time on processors with AVX2:
+// the same test as the stretch guess's eight-unit blocks (reader/stretch_guess.cpp), in a file of
+// its own that alone is compiled for AVX2, so that nothing the rest of the program shares is.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vq::reader_detail {
+
+// A step word's last units, at most eight endings, each unit in all eight lanes: its last unit,
+// the one before and (where three are compared) the one before that.
+struct alignas(16) EndPattern {
+    char16_t first[8], before[8], last[8];
+};
+
+struct EndPatterns {
+    const EndPattern* patterns = nullptr;
+    std::size_t count = 0;    // 1 to 8
+    bool three = false;       // the first units compared too
+    bool blankAfter = false;  // an end only before a blank or the end of the text
+};
+
+// The places where an ending stands, in order: bit k of ends is the unit at base + k.
+struct EndBits {
+    std::size_t base;
+    std::uint64_t ends;
+};
+
+// The most EndBits a text of kWideLongest units makes.
+inline constexpr std::size_t kWideLongest = 512;
+inline constexpr std::size_t kMostEndBits = 16;
+
+// Whether wideEnds was compiled for AVX2 (a constant, read safely on any processor), and whether
+// it was and this processor runs it.
+extern const bool kWideEndsBuilt;
+bool wideEndsRun();
+
+// Fills bits with where the endings stand in the text of n units (from 18 to kWideLongest),
+// units read only within it; the units before the text count as blanks, and so does the end.
+// Returns how many it filled.
+std::size_t wideEnds(const char16_t* p, std::size_t n, const EndPatterns& patterns, EndBits* bits);
+
+}  // namespace vq::reader_detail
