@@ -67,9 +67,20 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         const std::size_t filled =
             wideEnds(p, n, {patternUnits_, endPatterns_.size(), patternLength_ == 3, blankAfterStep_}, bits);
         const bool told = endUnits_ == patternLength_;
-        for (std::size_t i = 0; i < filled; ++i)
-            for (std::uint64_t ends = bits[i].ends; ends != 0; ends &= ends - 1)
-                if (!at(bits[i].base + static_cast<std::size_t>(__builtin_ctzll(ends)), told)) return false;
+        if (told && blankAfterStep_) {
+            // Each end found is a step word's, with a blank or the end after it.
+            for (std::size_t i = 0; i < filled; ++i)
+                for (std::uint64_t ends = bits[i].ends; ends != 0; ends &= ends - 1) {
+                    const std::size_t j = bits[i].base + static_cast<std::size_t>(__builtin_ctzll(ends));
+                    if (j < b) continue;
+                    if (!cut(b, j + 1)) return false;
+                    b = j + 2;
+                }
+        } else {
+            for (std::size_t i = 0; i < filled; ++i)
+                for (std::uint64_t ends = bits[i].ends; ends != 0; ends &= ends - 1)
+                    if (!at(bits[i].base + static_cast<std::size_t>(__builtin_ctzll(ends)), told)) return false;
+        }
         return b >= n || cut(b, n);
     }
 #if defined(__SSE2__)
