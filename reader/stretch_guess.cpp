@@ -65,7 +65,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         // Sixteen units at a time where the processor can.
         EndBits bits[kMostEndBits];
         const std::size_t filled =
-            wideEnds(p, n, {patternUnits_, endPatterns_.size(), patternLength_ == 3, blankAfterStep_}, bits);
+            wideEnds(p, n, {patternUnits_, endPatterns_.size(), patternLength_, blankAfterStep_}, bits);
         const bool told = endUnits_ == patternLength_;
         if (told && blankAfterStep_) {
             // Each end found is a step word's, with a blank or the end after it.
@@ -89,7 +89,8 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         // ends where its last two or three units stand, before a blank or the end where the words
         // are never glued on; where that many units tell it apart, that is all.
         const bool told = endUnits_ == patternLength_;
-        const auto scan = [&]<std::size_t kPatterns, bool kBlankAfter, bool kThree>() {
+        const auto scan = [&]<std::size_t kPatterns, bool kBlankAfter, std::size_t kUnits>() {
+            constexpr bool kThree = kUnits == 3;
             __m128i last[kPatterns], before[kPatterns], first[kPatterns];
             for (std::size_t k = 0; k < kPatterns; ++k) {  // past the patterns, the first again
                 const EndPattern& pattern = patternUnits_[k < endPatterns_.size() ? k : 0];
@@ -101,6 +102,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
             // The ends in eight units, given the units one and two before each and the one after.
             const auto endsAt = [&](__m128i v, __m128i prev, __m128i prev2, __m128i next) {
                 const auto one = [&](std::size_t k) {
+                    if constexpr (kUnits == 1) return _mm_cmpeq_epi16(v, last[k]);
                     const __m128i m = _mm_and_si128(_mm_cmpeq_epi16(v, last[k]), _mm_cmpeq_epi16(prev, before[k]));
                     if constexpr (kThree) return _mm_and_si128(m, _mm_cmpeq_epi16(prev2, first[k]));
                     return m;
@@ -159,22 +161,25 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
             const __m128i next = _mm_insert_epi16(_mm_srli_si128(v, 2), u' ', 7);
             return take(block, endsAt(v, prev, prev2, next) & (~0u << (j - block)));
         };
-        const auto byPatterns = [&]<bool kBlankAfter, bool kThree>() {
+        const auto byPatterns = [&]<bool kBlankAfter, std::size_t kUnits>() {
             switch (endPatterns_.size()) {
-                case 1: return scan.template operator()<1, kBlankAfter, kThree>();
-                case 2: return scan.template operator()<2, kBlankAfter, kThree>();
-                case 3: return scan.template operator()<3, kBlankAfter, kThree>();
-                case 4: return scan.template operator()<4, kBlankAfter, kThree>();
+                case 1: return scan.template operator()<1, kBlankAfter, kUnits>();
+                case 2: return scan.template operator()<2, kBlankAfter, kUnits>();
+                case 3: return scan.template operator()<3, kBlankAfter, kUnits>();
+                case 4: return scan.template operator()<4, kBlankAfter, kUnits>();
                 case 5:
-                case 6: return scan.template operator()<6, kBlankAfter, kThree>();
-                default: return scan.template operator()<8, kBlankAfter, kThree>();
+                case 6: return scan.template operator()<6, kBlankAfter, kUnits>();
+                default: return scan.template operator()<8, kBlankAfter, kUnits>();
             }
         };
-        const bool three = patternLength_ == 3;
-        const bool read = blankAfterStep_ ? (three ? byPatterns.template operator()<true, true>()
-                                                   : byPatterns.template operator()<true, false>())
-                                          : (three ? byPatterns.template operator()<false, true>()
-                                                   : byPatterns.template operator()<false, false>());
+        const auto byUnits = [&]<bool kBlankAfter>() {
+            switch (patternLength_) {
+                case 1: return byPatterns.template operator()<kBlankAfter, 1>();
+                case 2: return byPatterns.template operator()<kBlankAfter, 2>();
+                default: return byPatterns.template operator()<kBlankAfter, 3>();
+            }
+        };
+        const bool read = blankAfterStep_ ? byUnits.template operator()<true>() : byUnits.template operator()<false>();
         return read && (b >= n || cut(b, n));
     }
     const std::size_t lanes = lastUnitList_.size();
@@ -351,7 +356,7 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
 
     // The fewest last units that tell a step's word from the end of any count's word.
     usable_ = false;
-    for (endUnits_ = 2; endUnits_ <= 4; ++endUnits_) {
+    for (endUnits_ = 1; endUnits_ <= 4; ++endUnits_) {
         std::size_t size = 64;
         while (size < 4 * stepForms.size()) size *= 2;
         ends_.assign(size, 0);
@@ -375,7 +380,10 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
             // Its last units, with blanks for what lies before the words.
             const std::size_t units = form.size();
             const std::array<char16_t, 3> pattern{patternLength_ == 3 ? (units >= 3 ? form[units - 3] : u' ') : u'\0',
-                                                  units >= 2 ? form[units - 2] : u' ', last};
+                                                  patternLength_ == 1 ? u'\0'
+                                                  : units >= 2        ? form[units - 2]
+                                                                      : u' ',
+                                                  last};
             if (std::find(endPatterns_.begin(), endPatterns_.end(), pattern) == endPatterns_.end())
                 endPatterns_.push_back(pattern);
         }

@@ -14,7 +14,7 @@ const bool kWideEndsBuilt = true;
 
 namespace {
 
-template <std::size_t kPatterns, bool kBlankAfter, bool kThree>
+template <std::size_t kPatterns, bool kBlankAfter, std::size_t kUnits>
 std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
     __m256i last[kPatterns], before[kPatterns], first[kPatterns];
     for (std::size_t k = 0; k < kPatterns; ++k) {  // past the patterns, the first again
@@ -23,12 +23,14 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
         before[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.before)));
         first[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.first)));
     }
+    constexpr bool kThree = kUnits == 3;
     const __m256i space = _mm256_set1_epi16(u' ');
     // The ends in sixteen units, given the units one and two before each and the one after.
     const auto endsAt = [&](__m256i v, __m256i prev, __m256i prev2, __m256i next) {
         __m256i m = _mm256_setzero_si256();
         for (std::size_t k = 0; k < kPatterns; ++k) {
-            __m256i one = _mm256_and_si256(_mm256_cmpeq_epi16(v, last[k]), _mm256_cmpeq_epi16(prev, before[k]));
+            __m256i one = _mm256_cmpeq_epi16(v, last[k]);
+            if constexpr (kUnits >= 2) one = _mm256_and_si256(one, _mm256_cmpeq_epi16(prev, before[k]));
             if constexpr (kThree) one = _mm256_and_si256(one, _mm256_cmpeq_epi16(prev2, first[k]));
             m = _mm256_or_si256(m, one);
         }
@@ -72,26 +74,33 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
     return filled;
 }
 
-template <bool kBlankAfter, bool kThree>
+template <bool kBlankAfter, std::size_t kUnits>
 std::size_t byPatterns(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
     switch (set.count) {
-        case 1: return endsIn<1, kBlankAfter, kThree>(p, n, set, bits);
-        case 2: return endsIn<2, kBlankAfter, kThree>(p, n, set, bits);
-        case 3: return endsIn<3, kBlankAfter, kThree>(p, n, set, bits);
-        case 4: return endsIn<4, kBlankAfter, kThree>(p, n, set, bits);
+        case 1: return endsIn<1, kBlankAfter, kUnits>(p, n, set, bits);
+        case 2: return endsIn<2, kBlankAfter, kUnits>(p, n, set, bits);
+        case 3: return endsIn<3, kBlankAfter, kUnits>(p, n, set, bits);
+        case 4: return endsIn<4, kBlankAfter, kUnits>(p, n, set, bits);
         case 5:
-        case 6: return endsIn<6, kBlankAfter, kThree>(p, n, set, bits);
-        default: return endsIn<8, kBlankAfter, kThree>(p, n, set, bits);
+        case 6: return endsIn<6, kBlankAfter, kUnits>(p, n, set, bits);
+        default: return endsIn<8, kBlankAfter, kUnits>(p, n, set, bits);
+    }
+}
+
+template <bool kBlankAfter>
+std::size_t byUnits(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
+    switch (set.units) {
+        case 1: return byPatterns<kBlankAfter, 1>(p, n, set, bits);
+        case 2: return byPatterns<kBlankAfter, 2>(p, n, set, bits);
+        default: return byPatterns<kBlankAfter, 3>(p, n, set, bits);
     }
 }
 
 }  // namespace
 
 std::size_t wideEnds(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
-    if (n < 18 || n > kWideLongest || set.count == 0 || set.count > 8) return 0;
-    if (set.blankAfter)
-        return set.three ? byPatterns<true, true>(p, n, set, bits) : byPatterns<true, false>(p, n, set, bits);
-    return set.three ? byPatterns<false, true>(p, n, set, bits) : byPatterns<false, false>(p, n, set, bits);
+    if (n < 18 || n > kWideLongest || set.count == 0 || set.count > 8 || set.units == 0 || set.units > 3) return 0;
+    return set.blankAfter ? byUnits<true>(p, n, set, bits) : byUnits<false>(p, n, set, bits);
 }
 #else
 const bool kWideEndsBuilt = false;

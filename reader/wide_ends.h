@@ -9,7 +9,7 @@
 namespace vq::reader_detail {
 
 // A step word's last units, at most eight endings, each unit in all eight lanes: its last unit,
-// the one before and (where three are compared) the one before that.
+// and where more are compared the one before and the one before that.
 struct alignas(16) EndPattern {
     char16_t first[8], before[8], last[8];
 };
@@ -17,7 +17,7 @@ struct alignas(16) EndPattern {
 struct EndPatterns {
     const EndPattern* patterns = nullptr;
     std::size_t count = 0;    // 1 to 8
-    bool three = false;       // the first units compared too
+    std::size_t units = 2;    // how many of the last units are compared: 1, 2 or 3
     bool blankAfter = false;  // an end only before a blank or the end of the text
 };
 
