@@ -98,9 +98,14 @@ class StretchGuess {
             std::memcpy(u, w, 4 * sizeof u[0]);
             std::memcpy(u + 4, w + n - 16, 4 * sizeof u[0]);
             const auto fold = [](std::uint64_t x, std::uint64_t y) {
+#if defined(__SIZEOF_INT128__)
                 __extension__ using Wide = unsigned __int128;
                 const Wide r = static_cast<Wide>(x) * y;
                 return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
+#else  // no 128-bit product: the high half mixed in by a rotate
+                const std::uint64_t r = x * y;
+                return r ^ (x << 32 | x >> 32) * 0x9E3779B97F4A7C15ull;
+#endif
             };
             h ^= fold(u[0] ^ 0xA0761D6478BD642Full, u[1] ^ 0xE7037ED1A0B428DBull) ^
                  fold(u[2] ^ 0x8EBC6AF09C88C6E3ull, u[3] ^ 0x589965CC75374CC3ull) ^
