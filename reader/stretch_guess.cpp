@@ -13,34 +13,6 @@
 
 namespace vq::reader_detail {
 
-#if defined(__SSE2__)
-template <int kLanes>
-void StretchGuess::unitBits(const char16_t* p, std::size_t n, std::uint64_t* ends, std::uint64_t* blanks) const {
-    __m128i units[kLanes];
-    for (int k = 0; k < kLanes; ++k)
-        units[k] = _mm_set1_epi16(
-            static_cast<short>(lastUnitList_[static_cast<std::size_t>(k) < lastUnitList_.size() ? k : 0]));
-    const __m128i space = _mm_set1_epi16(u' ');
-    const auto both = [&](std::size_t j) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
-        __m128i m = _mm_cmpeq_epi16(v, units[0]);
-        for (int k = 1; k < kLanes; ++k) m = _mm_or_si128(m, _mm_cmpeq_epi16(v, units[k]));
-        return static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(m, _mm_cmpeq_epi16(v, space))));
-    };
-    std::size_t j = 0;
-    for (; j + 8 <= n; j += 8) {
-        const std::uint64_t bits = both(j);
-        ends[j >> 6] |= (bits & 0xFF) << (j & 63);
-        blanks[j >> 6] |= (bits >> 8) << (j & 63);
-    }
-    if (j < n) {
-        const std::uint64_t bits = both(n - 8) >> (8 - (n - j));  // the units from j on
-        ends[j >> 6] |= (bits & ((1u << (n - j)) - 1)) << (j & 63);
-        blanks[j >> 6] |= (bits >> 8 & ((1u << (n - j)) - 1)) << (j & 63);
-    }
-}
-#endif
-
 template <typename Cut>
 bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from, Cut cut) const {
     std::size_t b = from;
@@ -61,39 +33,40 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         if (b < n && p[b] == u' ') ++b;  // the blank after the step's word
         return true;
     };
-    if (wide_ && n >= 18 && n <= kWideLongest && !endPatterns_.empty()) {
+    // Where the blocks' units tell a step word's end apart, that is all; where, besides, a blank
+    // or the end follows every step word, each end the blocks find is a cut, with no more tests.
+    const bool told = endUnits_ == patternLength();
+    const auto take = [&](std::size_t base, std::uint64_t ends) {
+        for (; ends != 0; ends &= ends - 1) {
+            const std::size_t j = base + static_cast<std::size_t>(__builtin_ctzll(ends));
+            if (told && blankAfterStep_) {
+                if (j < b) continue;
+                if (!cut(b, j + 1)) return false;
+                b = j + 2;
+            } else if (!at(j, told)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (wide_ && n >= 18 && n <= kWideLongest && patterns_ != 0) {
         // Sixteen units at a time where the processor can.
         EndBits bits[kMostEndBits];
-        const std::size_t filled =
-            wideEnds(p, n, {patternUnits_, endPatterns_.size(), patternLength_, blankAfterStep_}, bits);
-        const bool told = endUnits_ == patternLength_;
-        if (told && blankAfterStep_) {
-            // Each end found is a step word's, with a blank or the end after it.
-            for (std::size_t i = 0; i < filled; ++i)
-                for (std::uint64_t ends = bits[i].ends; ends != 0; ends &= ends - 1) {
-                    const std::size_t j = bits[i].base + static_cast<std::size_t>(__builtin_ctzll(ends));
-                    if (j < b) continue;
-                    if (!cut(b, j + 1)) return false;
-                    b = j + 2;
-                }
-        } else {
-            for (std::size_t i = 0; i < filled; ++i)
-                for (std::uint64_t ends = bits[i].ends; ends != 0; ends &= ends - 1)
-                    if (!at(bits[i].base + static_cast<std::size_t>(__builtin_ctzll(ends)), told)) return false;
-        }
+        const std::size_t filled = wideEnds(p, n, {patternUnits_, patterns_, patternLength(), blankAfterStep_}, bits);
+        for (std::size_t i = 0; i < filled; ++i)
+            if (!take(bits[i].base, bits[i].ends)) return false;
         return b >= n || cut(b, n);
     }
 #if defined(__SSE2__)
-    if (n >= 8 && !endPatterns_.empty()) {
+    if (n >= 8 && patterns_ != 0) {
         // Eight units at a time, the last eight read where they end with the text: a step's word
         // ends where its last two or three units stand, before a blank or the end where the words
         // are never glued on; where that many units tell it apart, that is all.
-        const bool told = endUnits_ == patternLength_;
         const auto scan = [&]<std::size_t kPatterns, bool kBlankAfter, std::size_t kUnits>() {
             constexpr bool kThree = kUnits == 3;
             __m128i last[kPatterns], before[kPatterns], first[kPatterns];
             for (std::size_t k = 0; k < kPatterns; ++k) {  // past the patterns, the first again
-                const EndPattern& pattern = patternUnits_[k < endPatterns_.size() ? k : 0];
+                const EndPattern& pattern = patternUnits_[k < patterns_ ? k : 0];
                 last[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.last));
                 before[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.before));
                 first[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.first));
@@ -111,11 +84,6 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
                 for (std::size_t k = 1; k < kPatterns; ++k) m = _mm_or_si128(m, one(k));
                 if constexpr (kBlankAfter) m = _mm_and_si128(m, _mm_cmpeq_epi16(next, space));
                 return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(m, _mm_setzero_si128())));
-            };
-            const auto take = [&](std::size_t block, unsigned ends) {
-                for (; ends != 0; ends &= ends - 1)
-                    if (!at(block + static_cast<std::size_t>(__builtin_ctz(ends)), told)) return false;
-                return true;
             };
             // The units before those at start, with blanks for what lies before the text.
             const auto before1 = [&](std::size_t start, __m128i v) {
@@ -148,8 +116,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
                     const __m128i prev2 = kThree ? load(j - 2) : prev;
                     ends |= static_cast<std::uint64_t>(endsAt(v, prev, prev2, load(j + 1))) << (j - base);
                 }
-                for (; ends != 0; ends &= ends - 1)
-                    if (!at(base + static_cast<std::size_t>(__builtin_ctzll(ends)), told)) return false;
+                if (!take(base, ends)) return false;
                 if (j + 9 > n) break;
             }
             // The last eight units, read where they end with the text (the units before j done);
@@ -162,7 +129,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
             return take(block, endsAt(v, prev, prev2, next) & (~0u << (j - block)));
         };
         const auto byPatterns = [&]<bool kBlankAfter, std::size_t kUnits>() {
-            switch (endPatterns_.size()) {
+            switch (patterns_) {
                 case 1: return scan.template operator()<1, kBlankAfter, kUnits>();
                 case 2: return scan.template operator()<2, kBlankAfter, kUnits>();
                 case 3: return scan.template operator()<3, kBlankAfter, kUnits>();
@@ -173,7 +140,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
             }
         };
         const auto byUnits = [&]<bool kBlankAfter>() {
-            switch (patternLength_) {
+            switch (patternLength()) {
                 case 1: return byPatterns.template operator()<kBlankAfter, 1>();
                 case 2: return byPatterns.template operator()<kBlankAfter, 2>();
                 default: return byPatterns.template operator()<kBlankAfter, 3>();
@@ -181,26 +148,6 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         };
         const bool read = blankAfterStep_ ? byUnits.template operator()<true>() : byUnits.template operator()<false>();
         return read && (b >= n || cut(b, n));
-    }
-    const std::size_t lanes = lastUnitList_.size();
-    if (n >= 8 && n <= kLongest && lanes != 0 && lanes <= 8) {
-        // A bit a unit: where a step's word may end, and where the blanks are, made eight units
-        // at a time (the last eight read where they end with the text); the end counts as a blank.
-        std::uint64_t ends[kLongest / 64 + 2] = {}, blanks[kLongest / 64 + 2] = {};
-        if (lanes <= 2)
-            unitBits<2>(p, n, ends, blanks);
-        else if (lanes <= 4)
-            unitBits<4>(p, n, ends, blanks);
-        else
-            unitBits<8>(p, n, ends, blanks);
-        blanks[n >> 6] |= 1ull << (n & 63);
-        for (std::size_t w = 0; w <= (n - 1) >> 6; ++w) {
-            std::uint64_t candidates = ends[w];
-            if (blankAfterStep_) candidates &= blanks[w] >> 1 | blanks[w + 1] << 63;
-            for (; candidates != 0; candidates &= candidates - 1)
-                if (!at(w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates)), false)) return false;
-        }
-        return b >= n || cut(b, n);
     }
 #endif
     for (std::size_t j = from; j < n; ++j) {
@@ -228,25 +175,24 @@ void StretchGuess::insertEnd(std::uint64_t key) {
 }
 
 bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32_t>>& learnt) {
-    used_ = learnt.size();
     std::size_t size = 1024;
     while (10 * learnt.size() > 6 * size) size *= 2;  // at most 60 % full
     std::vector<std::uint64_t> hashes(learnt.size());
+    const auto hashAll = [&] {
+        for (std::size_t k = 0; k < learnt.size(); ++k)
+            hashes[k] = stretchHash(learnt[k].first.data(), learnt[k].first.size());
+    };
     std::vector<std::size_t> homes;
     // Stretches hashed by their ends where no two share them (the hash sees the same units).
     sampled_ = true;
     salt_ = 0;
-    for (std::size_t k = 0; k < learnt.size(); ++k)
-        hashes[k] = stretchHash(learnt[k].first.data(), learnt[k].first.size());
+    hashAll();
     std::vector<std::uint64_t> sorted = hashes;
     std::sort(sorted.begin(), sorted.end());
     sampled_ = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-    std::uint64_t salt = 0;
+    if (!sampled_) hashAll();
     for (int tries = 0; tries < 32; ++tries) {
         shift_ = 64 - __builtin_ctzll(size);
-        salt_ = salt * 0xA0761D6478BD642Full;
-        for (std::size_t k = 0; k < learnt.size(); ++k)
-            hashes[k] = stretchHash(learnt[k].first.data(), learnt[k].first.size());
         table_.assign(size + kWindow, 0);  // a window never wraps round
         // Robin Hood: a stretch further from its place than the one it meets takes that one's
         // place, and that one goes on; so no stretch lies far from its own.
@@ -284,21 +230,25 @@ bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32
             apart = i < home + kWindow && static_cast<std::uint32_t>(table_[i]) == learnt[k].second;
         }
         if (apart) return true;
-        ++salt;
+        salt_ += 0xA0761D6478BD642Full;
+        hashAll();
     }
     return false;
 }
 
+void StretchGuess::forget() {
+    usable_ = false;
+    table_ = {};
+    ends_ = {};
+}
+
 void StretchGuess::learn(std::span<const Session> sessions, std::span<const std::int64_t> steps,
                          std::span<const int> largestCounts, const WordGuess& words) {
-    usable_ = false;
-    table_.clear();
-    used_ = 0;
+    forget();
     salt_ = 0;
     sampled_ = false;
     wide_ = wideEndsRun();
     if (sessions.empty() || steps.empty() || steps.size() != largestCounts.size() || steps.size() >= kZeroStep) return;
-    steps_.assign(steps.begin(), steps.end());
     std::fill(std::begin(stepValues_), std::end(stepValues_), 0);
     std::copy(steps.begin(), steps.end(), stepValues_);
     std::u16string spelled;
@@ -364,9 +314,7 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
         endShift_ = 64 - __builtin_ctzll(size);
         gluedEnds_.clear();
         std::fill(std::begin(lastUnits_), std::end(lastUnits_), 0);
-        lastUnitList_.clear();
-        endPatterns_.clear();
-        patternLength_ = std::min<std::size_t>(endUnits_, 3);
+        std::vector<std::array<char16_t, 3>> endings;
         for (std::size_t f = 0; f < stepForms.size(); ++f) {
             const std::u16string& form = stepForms[f];
             if (form.size() < 1) continue;
@@ -375,24 +323,21 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
             if (glued[f] && !gluedEnd(key)) gluedEnds_.push_back(key);
             const char16_t last = form.back();
             lastUnits_[(last & 255) >> 6] |= 1ull << (last & 63);
-            if (std::find(lastUnitList_.begin(), lastUnitList_.end(), last) == lastUnitList_.end())
-                lastUnitList_.push_back(last);
             // Its last units, with blanks for what lies before the words.
             const std::size_t units = form.size();
-            const std::array<char16_t, 3> pattern{patternLength_ == 3 ? (units >= 3 ? form[units - 3] : u' ') : u'\0',
-                                                  patternLength_ == 1 ? u'\0'
-                                                  : units >= 2        ? form[units - 2]
-                                                                      : u' ',
+            const std::array<char16_t, 3> pattern{patternLength() == 3 ? (units >= 3 ? form[units - 3] : u' ') : u'\0',
+                                                  patternLength() == 1 ? u'\0'
+                                                  : units >= 2         ? form[units - 2]
+                                                                       : u' ',
                                                   last};
-            if (std::find(endPatterns_.begin(), endPatterns_.end(), pattern) == endPatterns_.end())
-                endPatterns_.push_back(pattern);
+            if (std::find(endings.begin(), endings.end(), pattern) == endings.end()) endings.push_back(pattern);
         }
-        if (endPatterns_.size() > 8) endPatterns_.clear();  // then the units alone
-        for (std::size_t k = 0; k < endPatterns_.size(); ++k)
+        patterns_ = endings.size() <= 8 ? endings.size() : 0;  // else the last units alone, one at a time
+        for (std::size_t k = 0; k < patterns_; ++k)
             for (int lane = 0; lane < 8; ++lane) {
-                patternUnits_[k].first[lane] = endPatterns_[k][0];
-                patternUnits_[k].before[lane] = endPatterns_[k][1];
-                patternUnits_[k].last[lane] = endPatterns_[k][2];
+                patternUnits_[k].first[lane] = endings[k][0];
+                patternUnits_[k].before[lane] = endings[k][1];
+                patternUnits_[k].last[lane] = endings[k][2];
             }
         // What makes a glued step word a longer one ("ta" after "tuhat"): the rest of a step's
         // word past a place where one ends.
@@ -418,7 +363,7 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
         }
     }
     if (!usable_) {
-        ends_ = {};
+        forget();
         return;
     }
 
@@ -482,10 +427,7 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
     }
 
     if (!build(learnt)) {
-        usable_ = false;
-        table_ = {};
-        used_ = 0;
-        ends_ = {};
+        forget();
         return;
     }
 
@@ -502,12 +444,7 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
             ++tried;
             if (!guess(spell(*s, i % 20 == 0 ? -v : v), got) || got != (i % 20 == 0 ? -v : v)) ++missed;
         }
-    if (100 * missed > tried) {
-        usable_ = false;
-        table_ = {};
-        used_ = 0;
-        ends_ = {};
-    }
+    if (100 * missed > tried) forget();
 }
 
 bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
@@ -526,7 +463,7 @@ bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
     std::uint32_t meanings[kMostStretches];
     std::size_t count = 0;
     std::uint64_t sum = 0;  // unsigned: whatever a text says, never undefined; the reader checks
-    int last = -1;          // the place in steps_ of the last step said
+    int last = -1;          // the place of the last step said
     bool falling = true;
     const bool read = stretches(p, n, from, [&](std::size_t b, std::size_t e) {
         const std::uint64_t place = find(p + b, e - b);
@@ -547,7 +484,9 @@ bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
         std::int64_t lastStep = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned step = meanings[i] >> 14 & 15;
-            if (step != kZeroStep && !addStepCount(meanings[i] & 0x3FFF, steps_[step], total, lastStep)) return false;
+            if (step != kZeroStep &&
+                !addStepCount(meanings[i] & 0x3FFF, static_cast<std::int64_t>(stepValues_[step]), total, lastStep))
+                return false;
         }
     } else if (sum > static_cast<std::uint64_t>(kGuessLimit)) {
         return false;

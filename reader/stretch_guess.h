@@ -10,7 +10,6 @@
 // word, say) is left to the word guess: learn() tries it on a sample of the speller's words and
 // keeps it only where it reads nearly all of them.
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -38,11 +37,8 @@ class StretchGuess {
 
     // Whether the guess is worth trying in this language.
     bool usable() const { return usable_; }
-    // How many stretches it learnt (0 where it is not usable).
-    std::size_t size() const { return used_; }
-    // Whether step words are looked for sixteen units at a time (on processors with AVX2), and
-    // for the tests, the eight-unit way on any.
-    bool wide() const { return wide_; }
+    // Step words are looked for sixteen units at a time on processors with AVX2; for the tests,
+    // the eight-unit way on any.
     void useWide(bool wide) { wide_ = wide && wideEndsRun(); }
 
     // The value the stretches add up to, or false when a stretch is not known.
@@ -51,7 +47,7 @@ class StretchGuess {
   private:
     // A stretch in eight bytes: 32 bits of its hash (other bits than those that choose its place,
     // the highest set, so that a taken place is never 0) over its meaning (the count in 14 bits,
-    // the step's place in steps_ in 4, kZeroStep for the word of zero). Each stretch lies within
+    // the step's place in stepValues_ in 4, kZeroStep for the word of zero). Each stretch lies within
     // kWindow places of the one its hash chooses, and no other with the same 32 bits lies before
     // it there: learn() doubles the table where a window is crowded and salts the hash where two
     // stretches' bits meet. So a look-up compares one window at once, with no loop whose length
@@ -165,30 +161,28 @@ class StretchGuess {
     // word left out; false as soon as cut does.
     template <typename Cut>
     bool stretches(const char16_t* p, std::size_t n, std::size_t from, Cut cut) const;
-    // Texts longer than this are cut one unit at a time.
-    static constexpr std::size_t kLongest = 512;
     // A text of more stretches than this is left to the word guess: the speller's words have one
     // a step at most, and a zero word between some.
     static constexpr std::size_t kMostStretches = 32;
-    template <int kLanes>
-    void unitBits(const char16_t* p, std::size_t n, std::uint64_t* ends, std::uint64_t* blanks) const;
     // Makes the table of the stretches learnt, each with its meaning (see kWindow); false if no
     // size and salt tried makes one.
     bool build(const std::vector<std::pair<std::u16string, std::uint32_t>>& learnt);
     void insertEnd(std::uint64_t key);
+    // Leaves the guess unusable, its tables emptied.
+    void forget();
+    // How many of a step word's last units the blocks compare (the first 0 where fewer).
+    std::size_t patternLength() const { return endUnits_ < 3 ? endUnits_ : 3; }
 
     bool usable_ = false;
     bool wide_ = false;
     bool blankAfterStep_ = true;  // a step's word is followed by a blank or the end, never glued on
     std::size_t endUnits_ = 2;
-    std::u16string minus_;                // the minus words and their blank
-    std::uint64_t lastUnits_[4] = {};     // a bit for each (unit & 255) a step word ends with
-    std::vector<char16_t> lastUnitList_;  // the units a step word ends with, when few
-    // A step word's last two or three units (patternLength_; the first 0 where two), when there
-    // are eight such endings at most, and each in every lane, to compare eight places at once.
-    std::vector<std::array<char16_t, 3>> endPatterns_;
-    std::size_t patternLength_ = 2;
+    std::u16string minus_;             // the minus words and their blank
+    std::uint64_t lastUnits_[4] = {};  // a bit for each (unit & 255) a step word ends with
+    // A step word's last one to three units (patternLength()), when there are eight such endings
+    // at most (else none), each in every lane, to compare eight places at once.
     EndPattern patternUnits_[8] = {};
+    std::size_t patterns_ = 0;
     std::vector<std::uint64_t> ends_;
     std::vector<std::uint64_t> gluedEnds_;  // the ends of step words some words are glued onto
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")
@@ -197,9 +191,7 @@ class StretchGuess {
     std::vector<std::uint64_t> table_;
     std::uint64_t salt_ = 0;
     bool sampled_ = true;                // stretches of 16 units or more hashed by their first and last 16
-    std::vector<std::int64_t> steps_;    // the step values, largest first
-    std::uint64_t stepValues_[16] = {};  // the same, 0 past them and for kZeroStep
-    std::size_t used_ = 0;
+    std::uint64_t stepValues_[16] = {};  // the step values, largest first; 0 past them and for kZeroStep
     int shift_ = 64;
 };
 

@@ -299,11 +299,11 @@ const Vocabulary& vocabulary(LanguageId id) {
         }
         const std::vector<Step> steps = stepsOf(voc->languageId);
         Learner(*voc).learn(steps);
-        int groupLargest = 0;
-        for (const Step& step : steps) groupLargest = std::max(groupLargest, step.largestCount);
-        voc->guess.learn(voc->sessions, voc->hyphenIsBlank, groupLargest, voc->steps);
         std::vector<int> largestCounts;
         for (const Step& step : steps) largestCounts.push_back(step.largestCount);
+        const int groupLargest =
+            largestCounts.empty() ? 0 : *std::max_element(largestCounts.begin(), largestCounts.end());
+        voc->guess.learn(voc->sessions, voc->hyphenIsBlank, groupLargest, voc->steps);
         voc->stretches.learn(voc->sessions, voc->steps, largestCounts, voc->guess);
         learnt[index] = std::move(voc);
         ready[index].store(learnt[index].get(), std::memory_order_release);

@@ -1,7 +1,5 @@
 #include "reader/word_reader.h"
 
-#include <cstring>
-
 #include "engine/speller.h"
 #include "reader/reading_parts.h"
 #include "reader/text_key.h"
@@ -94,10 +92,7 @@ WordReading readWords(std::u16string_view text, LanguageId language, Gender gend
         offered = true;
         if (offer.magnitude > kLargestSpelled) return false;
         const std::int64_t value = offer.negative ? -offer.magnitude : offer.magnitude;
-        spelled.clear();
-        appendSpelledValue(session, value, spelled);
-        if (spelled.size() == text.size() &&
-            std::memcmp(spelled.data(), text.data(), text.size() * sizeof(char16_t)) == 0) {
+        if (spellsValue(session, value, text)) {
             reading.ok = true;
             reading.value = value;
             return true;
