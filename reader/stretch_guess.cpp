@@ -18,7 +18,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
     std::size_t b = from;
     // A step's word may end at a unit that one ends with, before a blank or the end where they
     // are never glued on.
-    const auto at = [&](std::size_t j, bool known) {
+    const auto at = [&](std::size_t j, bool known) VQ_GUESS_INLINE {
         if (j < b || (!known && !isEnd(endKey(p, j)))) return true;
         if (!blankAfterStep_ && j + 1 < n && p[j + 1] != u' ') {
             // Glued onto what follows only where the step's word is ("tausendeins"; "Billion" is
@@ -36,7 +36,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
     // Where the blocks' units tell a step word's end apart, that is all; where, besides, a blank
     // or the end follows every step word, each end the blocks find is a cut, with no more tests.
     const bool told = endUnits_ == patternLength();
-    const auto take = [&](std::size_t base, std::uint64_t ends) {
+    const auto take = [&](std::size_t base, std::uint64_t ends) VQ_GUESS_INLINE {
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t j = base + static_cast<std::size_t>(__builtin_ctzll(ends));
             if (told && blankAfterStep_) {
@@ -465,7 +465,7 @@ bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
     std::uint64_t sum = 0;  // unsigned: whatever a text says, never undefined; the reader checks
     int last = -1;          // the place of the last step said
     bool falling = true;
-    const bool read = stretches(p, n, from, [&](std::size_t b, std::size_t e) {
+    const bool read = stretches(p, n, from, [&](std::size_t b, std::size_t e) VQ_GUESS_INLINE {
         const std::uint64_t place = find(p + b, e - b);
         if (place == 0 || count == kMostStretches) return false;
         const auto meaning = static_cast<std::uint32_t>(place);

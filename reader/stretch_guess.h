@@ -26,6 +26,14 @@
 #include "reader/wide_ends.h"
 #include "reader/word_guess.h"
 
+// The guess's small steps (a hash, a look-up, what is done at each end found) are made part of the
+// loop that runs them: called, each pays for its call and keeps the running sum in memory.
+#if defined(__GNUC__)
+#define VQ_GUESS_INLINE __attribute__((always_inline))
+#else
+#define VQ_GUESS_INLINE
+#endif
+
 namespace vq::reader_detail {
 
 class StretchGuess {
@@ -87,12 +95,9 @@ class StretchGuess {
     // varies. Else eight units at a time, each half multiplied apart from the running hash so that
     // the chain from one block to the next is a rotate and an exclusive or; the last units overlap
     // the ones before where n is not a multiple of four.
-    std::uint64_t stretchHash(const char16_t* w, std::size_t n) const {
+    VQ_GUESS_INLINE std::uint64_t stretchHash(const char16_t* w, std::size_t n) const {
         std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull + salt_;
         if (n >= 16 && sampled_) {
-            std::uint64_t u[8];
-            std::memcpy(u, w, 4 * sizeof u[0]);
-            std::memcpy(u + 4, w + n - 16, 4 * sizeof u[0]);
             const auto fold = [](std::uint64_t x, std::uint64_t y) {
 #if defined(__SIZEOF_INT128__)
                 __extension__ using Wide = unsigned __int128;
@@ -103,6 +108,15 @@ class StretchGuess {
                 return r ^ (x << 32 | x >> 32) * 0x9E3779B97F4A7C15ull;
 #endif
             };
+            // One load a word: a copy of all four into an array goes through the stack.
+            const auto at = [](const char16_t* from) {
+                std::uint64_t x;
+                std::memcpy(&x, from, sizeof x);
+                return x;
+            };
+            const char16_t* end = w + n - 16;
+            const std::uint64_t u[8] = {at(w),   at(w + 4),   at(w + 8),   at(w + 12),
+                                        at(end), at(end + 4), at(end + 8), at(end + 12)};
             h ^= fold(u[0] ^ 0xA0761D6478BD642Full, u[1] ^ 0xE7037ED1A0B428DBull) ^
                  fold(u[2] ^ 0x8EBC6AF09C88C6E3ull, u[3] ^ 0x589965CC75374CC3ull) ^
                  fold(u[4] ^ 0x1D8E4E27C47D124Full, u[5] ^ 0xC2B2AE3D27D4EB4Full) ^
@@ -134,7 +148,7 @@ class StretchGuess {
     }
     // The place of the stretch of n units at w with its meaning in the low 32 bits, or 0 when it
     // is not known.
-    std::uint64_t find(const char16_t* w, std::size_t n) const {
+    VQ_GUESS_INLINE std::uint64_t find(const char16_t* w, std::size_t n) const {
         const std::uint64_t hash = stretchHash(w, n);
         const std::uint32_t tag = tagOf(hash);
         const std::uint64_t* window = table_.data() + (hash >> shift_);

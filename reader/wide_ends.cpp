@@ -43,7 +43,8 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
     const auto load = [&](std::size_t j) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + j)); };
     std::size_t filled = 0;
     const auto put = [&](std::size_t base, std::uint64_t ends) {
-        if (ends != 0) bits[filled++] = {base, ends};
+        bits[filled] = {base, ends};  // written always, counted where it holds an end: no jump
+        filled += ends != 0;
     };
     {  // the first sixteen units, with blanks for what lies before the text
         const __m256i v = load(0);
