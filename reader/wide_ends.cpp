@@ -82,7 +82,7 @@ std::size_t byPatterns(const char16_t* p, std::size_t n, const EndPatterns& set,
         case 2: return endsIn<2, kBlankAfter, kUnits>(p, n, set, bits);
         case 3: return endsIn<3, kBlankAfter, kUnits>(p, n, set, bits);
         case 4: return endsIn<4, kBlankAfter, kUnits>(p, n, set, bits);
-        case 5:
+        case 5: return endsIn<5, kBlankAfter, kUnits>(p, n, set, bits);
         case 6: return endsIn<6, kBlankAfter, kUnits>(p, n, set, bits);
         default: return endsIn<8, kBlankAfter, kUnits>(p, n, set, bits);
     }
