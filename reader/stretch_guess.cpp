@@ -35,8 +35,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
     };
     // Where the blocks' units tell a step word's end apart, that is all; where, besides, a blank
     // or the end follows every step word, each end the blocks find is a cut, with no more tests.
-    const bool told = endUnits_ == patternLength();
-    const auto take = [&](std::size_t base, std::uint64_t ends) VQ_GUESS_INLINE {
+    const auto take = [&](std::size_t base, std::uint64_t ends, bool told) VQ_GUESS_INLINE {
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t j = base + static_cast<std::size_t>(__builtin_ctzll(ends));
             if (told && blankAfterStep_) {
@@ -49,16 +48,18 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         }
         return true;
     };
-    if (wide_ && n >= 18 && n <= kWideLongest && patterns_ != 0) {
-        // Sixteen units at a time where the processor can.
+    if (wide_ && n >= kWideShortest && n <= kWideLongest && widePatterns_ != 0) {
+        // Sixteen units at a time where the processor can, all the units that tell a step's
+        // word apart compared.
         EndBits bits[kMostEndBits];
-        const std::size_t filled = wideEnds(p, n, {patternUnits_, patterns_, patternLength(), blankAfterStep_}, bits);
+        const std::size_t filled = wideEnds(p, n, {widePatternUnits_, widePatterns_, endUnits_, blankAfterStep_}, bits);
         for (std::size_t i = 0; i < filled; ++i)
-            if (!take(bits[i].base, bits[i].ends)) return false;
+            if (!take(bits[i].base, bits[i].ends, true)) return false;
         return b >= n || cut(b, n);
     }
 #if defined(__SSE2__)
     if (n >= 8 && patterns_ != 0) {
+        const bool told = endUnits_ == patternLength();
         // Eight units at a time, the last eight read where they end with the text: a step's word
         // ends where its last two or three units stand, before a blank or the end where the words
         // are never glued on; where that many units tell it apart, that is all.
@@ -116,7 +117,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
                     const __m128i prev2 = kThree ? load(j - 2) : prev;
                     ends |= static_cast<std::uint64_t>(endsAt(v, prev, prev2, load(j + 1))) << (j - base);
                 }
-                if (!take(base, ends)) return false;
+                if (!take(base, ends, told)) return false;
                 if (j + 9 > n) break;
             }
             // The last eight units, read where they end with the text (the units before j done);
@@ -126,7 +127,7 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
             const __m128i prev = before1(block, v);
             const __m128i prev2 = kThree ? before2(block, prev) : prev;
             const __m128i next = _mm_insert_epi16(_mm_srli_si128(v, 2), u' ', 7);
-            return take(block, endsAt(v, prev, prev2, next) & (~0u << (j - block)));
+            return take(block, endsAt(v, prev, prev2, next) & (~0u << (j - block)), told);
         };
         const auto byPatterns = [&]<bool kBlankAfter, std::size_t kUnits>() {
             switch (patterns_) {
@@ -315,6 +316,7 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
         gluedEnds_.clear();
         std::fill(std::begin(lastUnits_), std::end(lastUnits_), 0);
         std::vector<std::array<char16_t, 3>> endings;
+        std::vector<std::array<char16_t, 4>> wideEndings;
         for (std::size_t f = 0; f < stepForms.size(); ++f) {
             const std::u16string& form = stepForms[f];
             if (form.size() < 1) continue;
@@ -331,6 +333,11 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
                                                                        : u' ',
                                                   last};
             if (std::find(endings.begin(), endings.end(), pattern) == endings.end()) endings.push_back(pattern);
+            std::array<char16_t, 4> wide{};  // the units before the last endUnits_ are 0
+            for (std::size_t back = 0; back < endUnits_; ++back)
+                wide[3 - back] = back < units ? form[units - 1 - back] : u' ';
+            if (std::find(wideEndings.begin(), wideEndings.end(), wide) == wideEndings.end())
+                wideEndings.push_back(wide);
         }
         patterns_ = endings.size() <= 8 ? endings.size() : 0;  // else the last units alone, one at a time
         for (std::size_t k = 0; k < patterns_; ++k)
@@ -338,6 +345,14 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
                 patternUnits_[k].first[lane] = endings[k][0];
                 patternUnits_[k].before[lane] = endings[k][1];
                 patternUnits_[k].last[lane] = endings[k][2];
+            }
+        widePatterns_ = wideEndings.size() <= 8 ? wideEndings.size() : 0;
+        for (std::size_t k = 0; k < widePatterns_; ++k)
+            for (int lane = 0; lane < 8; ++lane) {
+                widePatternUnits_[k].earliest[lane] = wideEndings[k][0];
+                widePatternUnits_[k].first[lane] = wideEndings[k][1];
+                widePatternUnits_[k].before[lane] = wideEndings[k][2];
+                widePatternUnits_[k].last[lane] = wideEndings[k][3];
             }
         // What makes a glued step word a longer one ("ta" after "tuhat"): the rest of a step's
         // word past a place where one ends.

@@ -184,7 +184,8 @@ class StretchGuess {
     void insertEnd(std::uint64_t key);
     // Leaves the guess unusable, its tables emptied.
     void forget();
-    // How many of a step word's last units the blocks compare (the first 0 where fewer).
+    // How many of a step word's last units the eight-unit blocks compare (the first 0 where
+    // fewer); the sixteen-unit ones compare all endUnits_.
     std::size_t patternLength() const { return endUnits_ < 3 ? endUnits_ : 3; }
 
     bool usable_ = false;
@@ -197,6 +198,9 @@ class StretchGuess {
     // at most (else none), each in every lane, to compare eight places at once.
     EndPattern patternUnits_[8] = {};
     std::size_t patterns_ = 0;
+    // The same with all endUnits_ units, for the sixteen-unit blocks.
+    EndPattern widePatternUnits_[8] = {};
+    std::size_t widePatterns_ = 0;
     std::vector<std::uint64_t> ends_;
     std::vector<std::uint64_t> gluedEnds_;  // the ends of step words some words are glued onto
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")

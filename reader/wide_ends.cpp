@@ -16,22 +16,28 @@ namespace {
 
 template <std::size_t kPatterns, bool kBlankAfter, std::size_t kUnits>
 std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
-    __m256i last[kPatterns], before[kPatterns], first[kPatterns];
+    __m256i last[kPatterns], before[kPatterns], first[kPatterns], earliest[kPatterns];
     for (std::size_t k = 0; k < kPatterns; ++k) {  // past the patterns, the first again
         const EndPattern& pattern = set.patterns[k < set.count ? k : 0];
-        last[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.last)));
-        before[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.before)));
-        first[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(pattern.first)));
+        const auto lanes = [](const char16_t* units) {
+            return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(units)));
+        };
+        last[k] = lanes(pattern.last);
+        before[k] = lanes(pattern.before);
+        first[k] = lanes(pattern.first);
+        earliest[k] = lanes(pattern.earliest);
     }
-    constexpr bool kThree = kUnits == 3;
+    constexpr bool kThree = kUnits >= 3;
+    constexpr bool kFour = kUnits == 4;
     const __m256i space = _mm256_set1_epi16(u' ');
-    // The ends in sixteen units, given the units one and two before each and the one after.
-    const auto endsAt = [&](__m256i v, __m256i prev, __m256i prev2, __m256i next) {
+    // The ends in sixteen units, given the units one, two and three before each and the one after.
+    const auto endsAt = [&](__m256i v, __m256i prev, __m256i prev2, __m256i prev3, __m256i next) {
         __m256i m = _mm256_setzero_si256();
         for (std::size_t k = 0; k < kPatterns; ++k) {
             __m256i one = _mm256_cmpeq_epi16(v, last[k]);
             if constexpr (kUnits >= 2) one = _mm256_and_si256(one, _mm256_cmpeq_epi16(prev, before[k]));
             if constexpr (kThree) one = _mm256_and_si256(one, _mm256_cmpeq_epi16(prev2, first[k]));
+            if constexpr (kFour) one = _mm256_and_si256(one, _mm256_cmpeq_epi16(prev3, earliest[k]));
             m = _mm256_or_si256(m, one);
         }
         if constexpr (kBlankAfter) m = _mm256_and_si256(m, _mm256_cmpeq_epi16(next, space));
@@ -53,7 +59,9 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
                                              _mm256_setr_epi16(u' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
         const __m256i prev2 = _mm256_or_si256(_mm256_alignr_epi8(v, low, 12),
                                               _mm256_setr_epi16(u' ', u' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-        put(0, endsAt(v, prev, prev2, load(1)));
+        const __m256i prev3 = _mm256_or_si256(
+            _mm256_alignr_epi8(v, low, 10), _mm256_setr_epi16(u' ', u' ', u' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+        put(0, endsAt(v, prev, prev2, prev3, load(1)));
     }
     // Sixteen units at a time while the next one lies in the text, gathered 64 units at a time.
     std::size_t j = 16;
@@ -61,17 +69,20 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
         const std::size_t base = j;
         std::uint64_t ends = 0;
         for (; j + 17 <= n && j < base + 64; j += 16)
-            ends |= endsAt(load(j), load(j - 1), kThree ? load(j - 2) : space, load(j + 1)) << (j - base);
+            ends |= endsAt(load(j), load(j - 1), kThree ? load(j - 2) : space, kFour ? load(j - 3) : space, load(j + 1))
+                    << (j - base);
         put(base, ends);
     }
-    // The last sixteen units, read where they end with the text (the units before j done); the
-    // end counts as a blank.
+    // The last sixteen units, read where they end with the text (the units before j done; the
+    // three before them lie in it, the text being kWideShortest units at least); the end counts
+    // as a blank.
     const std::size_t block = n - 16;
     const __m256i v = load(block);
     const __m256i high = _mm256_permute2x128_si256(v, v, 0x81);  // the last eight units, then nothing
     const __m256i next = _mm256_or_si256(_mm256_alignr_epi8(high, v, 2),
                                          _mm256_setr_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u' '));
-    put(block, endsAt(v, load(block - 1), kThree ? load(block - 2) : space, next) & (~0ull << (j - block)));
+    put(block, endsAt(v, load(block - 1), kThree ? load(block - 2) : space, kFour ? load(block - 3) : space, next) &
+                   (~0ull << (j - block)));
     return filled;
 }
 
@@ -93,14 +104,16 @@ std::size_t byUnits(const char16_t* p, std::size_t n, const EndPatterns& set, En
     switch (set.units) {
         case 1: return byPatterns<kBlankAfter, 1>(p, n, set, bits);
         case 2: return byPatterns<kBlankAfter, 2>(p, n, set, bits);
-        default: return byPatterns<kBlankAfter, 3>(p, n, set, bits);
+        case 3: return byPatterns<kBlankAfter, 3>(p, n, set, bits);
+        default: return byPatterns<kBlankAfter, 4>(p, n, set, bits);
     }
 }
 
 }  // namespace
 
 std::size_t wideEnds(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
-    if (n < 18 || n > kWideLongest || set.count == 0 || set.count > 8 || set.units == 0 || set.units > 3) return 0;
+    if (n < kWideShortest || n > kWideLongest || set.count == 0 || set.count > 8 || set.units == 0 || set.units > 4)
+        return 0;
     return set.blankAfter ? byUnits<true>(p, n, set, bits) : byUnits<false>(p, n, set, bits);
 }
 #else

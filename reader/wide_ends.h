@@ -9,15 +9,16 @@
 namespace vq::reader_detail {
 
 // A step word's last units, at most eight endings, each unit in all eight lanes: its last unit,
-// and where more are compared the one before and the one before that.
+// and where more are compared the one before, the one before that and (sixteen units at a time
+// only) the one before that.
 struct alignas(16) EndPattern {
-    char16_t first[8], before[8], last[8];
+    char16_t first[8], before[8], last[8], earliest[8];
 };
 
 struct EndPatterns {
     const EndPattern* patterns = nullptr;
     std::size_t count = 0;    // 1 to 8
-    std::size_t units = 2;    // how many of the last units are compared: 1, 2 or 3
+    std::size_t units = 2;    // how many of the last units are compared: 1 to 4
     bool blankAfter = false;  // an end only before a blank or the end of the text
 };
 
@@ -36,7 +37,10 @@ inline constexpr std::size_t kMostEndBits = 16;
 extern const bool kWideEndsBuilt;
 bool wideEndsRun();
 
-// Fills bits with where the endings stand in the text of n units (from 18 to kWideLongest),
+// The fewest units of a text wideEnds reads.
+inline constexpr std::size_t kWideShortest = 19;
+
+// Fills bits with where the endings stand in the text of n units (from kWideShortest to kWideLongest),
 // units read only within it; the units before the text count as blanks, and so does the end.
 // Returns how many it filled.
 std::size_t wideEnds(const char16_t* p, std::size_t n, const EndPatterns& patterns, EndBits* bits);
