@@ -281,15 +281,11 @@ class Learner {
 
 }  // namespace
 
-const Vocabulary& vocabulary(LanguageId id) {
+std::atomic<const Vocabulary*> learntVocabularies[kLanguageCount];
+
+const Vocabulary& learnVocabulary(int index) {
     static std::once_flag once[kLanguageCount];
     static std::unique_ptr<Vocabulary> learnt[kLanguageCount];
-    static std::atomic<const Vocabulary*> ready[kLanguageCount];
-    const int index = static_cast<int>(id) >= 0 && static_cast<int>(id) < kLanguageCount
-                          ? static_cast<int>(id)
-                          : static_cast<int>(LanguageId::EnglishUS);
-    // Once learnt, a language is found with one load, not a call into the once-only machinery.
-    if (const Vocabulary* known = ready[index].load(std::memory_order_acquire)) return *known;
     std::call_once(once[index], [index] {
         auto voc = std::make_unique<Vocabulary>();
         voc->languageId = static_cast<LanguageId>(index);
@@ -306,7 +302,7 @@ const Vocabulary& vocabulary(LanguageId id) {
         voc->guess.learn(voc->sessions, voc->hyphenIsBlank, groupLargest, voc->steps);
         voc->stretches.learn(voc->sessions, voc->steps, largestCounts, voc->guess);
         learnt[index] = std::move(voc);
-        ready[index].store(learnt[index].get(), std::memory_order_release);
+        learntVocabularies[index].store(learnt[index].get(), std::memory_order_release);
     });
     return *learnt[index];
 }

@@ -11,6 +11,7 @@
 // as compared by the text key. The search is loose, the check is exact.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -134,8 +135,19 @@ struct Vocabulary {
     std::array<Session, kGenderCount> sessions;  // one per gender, to spell a value again
 };
 
+// The vocabularies learnt so far, by language; learnVocabulary fills them.
+extern std::atomic<const Vocabulary*> learntVocabularies[kLanguageCount];
+const Vocabulary& learnVocabulary(int index);
+
 // The vocabulary of a language, learnt the first time it is asked for; safe from any thread.
-const Vocabulary& vocabulary(LanguageId id);
+// Once learnt, a language is found with one load, in the caller.
+inline const Vocabulary& vocabulary(LanguageId id) {
+    const int index = static_cast<int>(id) >= 0 && static_cast<int>(id) < kLanguageCount
+                          ? static_cast<int>(id)
+                          : static_cast<int>(LanguageId::EnglishUS);
+    if (const Vocabulary* known = learntVocabularies[index].load(std::memory_order_acquire)) return *known;
+    return learnVocabulary(index);
+}
 
 // A value the search offers: its magnitude and sign, and where in the letters it ends.
 struct Offer {

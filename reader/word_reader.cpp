@@ -55,26 +55,9 @@ WordReading refusedAt(std::u16string_view text, std::size_t offset) {
     return r;
 }
 
-}  // namespace
-
-WordReading readWords(std::u16string_view text, LanguageId language, Gender gender) {
-    const Vocabulary& voc = vocabulary(language);
-    const int g =
-        static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
-    const Session& session = voc.sessions[g];
-    // Words as the speller writes them: the value their stretches (or else their words) add up to,
-    // spelled once and compared unit for unit. Any other text (or a wrong guess) goes on to the
-    // search below.
-    const auto spelledAs = [&](std::int64_t guessed) {
-        return guessed >= -kLargestSpelled && guessed <= kLargestSpelled && spellsValue(session, guessed, text);
-    };
-    if (std::int64_t guessed = 0; (voc.stretches.guess(text, guessed) && spelledAs(guessed)) ||
-                                  (voc.guess.guess(text, guessed) && spelledAs(guessed))) {
-        WordReading reading;
-        reading.ok = true;
-        reading.value = guessed;
-        return reading;
-    }
+// Words the guesses did not read as the speller writes them: the search, then the compared form.
+// Out of line, so that the guesses' way in is a small function.
+[[gnu::noinline]] WordReading readBySearch(std::u16string_view text, const Vocabulary& voc, const Session& session) {
     thread_local std::u16string letters, spelled, spelledKey;
     thread_local TextKey key;
     letters.clear();
@@ -122,6 +105,29 @@ WordReading readWords(std::u16string_view text, LanguageId language, Gender gend
     }
     if (offered) return refusedAt(text, keyOffset(key, agreed, text.size()));
     return refusedAt(text, letterOffset(key, result.furthest, text.size()));
+}
+
+}  // namespace
+
+WordReading readWords(std::u16string_view text, LanguageId language, Gender gender) {
+    const Vocabulary& voc = vocabulary(language);
+    const int g =
+        static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
+    const Session& session = voc.sessions[g];
+    // Words as the speller writes them: the value their stretches (or else their words) add up to,
+    // spelled once and compared unit for unit. Any other text (or a wrong guess) goes on to the
+    // search.
+    const auto spelledAs = [&](std::int64_t guessed) {
+        return guessed >= -kLargestSpelled && guessed <= kLargestSpelled && spellsValue(session, guessed, text);
+    };
+    if (std::int64_t guessed = 0; (voc.stretches.guess(text, guessed) && spelledAs(guessed)) ||
+                                  (voc.guess.guess(text, guessed) && spelledAs(guessed))) {
+        WordReading reading;
+        reading.ok = true;
+        reading.value = guessed;
+        return reading;
+    }
+    return readBySearch(text, voc, session);
 }
 
 std::size_t firstDifference(std::u16string_view words, std::u16string_view expected, LanguageId language) {
