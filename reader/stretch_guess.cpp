@@ -25,8 +25,12 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
             // not a step's word in "Billionen")...
             if (!gluedEnd(endKey(p, j))) return true;
             // ...and not where a longer one goes on ("tuhat" in "kaksituhattayksi").
-            for (const std::u16string& more : longer_)
-                if (n - (j + 1) >= more.size() && std::equal(more.begin(), more.end(), p + j + 1)) return true;
+            for (const std::u16string& more : longer_) {
+                // A unit at a time: these are a few units, and std::equal would call memcmp.
+                std::size_t k = 0;
+                while (k < more.size() && j + 1 + k < n && p[j + 1 + k] == more[k]) ++k;
+                if (k == more.size()) return true;
+            }
         }
         if (!cut(b, j + 1)) return false;
         b = j + 1;
