@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -241,6 +243,37 @@ class Collector : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+// Reading over spelling measured in pairs: passes over the whole mix, spelling then reading,
+// taken in turns, and each one's fastest pass. Two benchmarks run one after the other can each
+// fall in another of the machine's changes of speed (bench/README.md); passes in turns cannot
+// both miss its fast spells.
+double pairedRatio(vq::LanguageId id) {
+    const vq::Session s = sessionFor(id);
+    const std::vector<std::u16string> words = wordsOf(id);
+    const std::vector<std::int64_t>& values = numberMix();
+    std::u16string spelled;
+    spelled.reserve(1024);
+    double fastestSpell = 1e300, fastestRead = 1e300;
+    std::int64_t sum = 0;
+    for (int round = 0; round < 7; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        for (int pass = 0; pass < 4; ++pass)
+            for (const std::int64_t v : values) {
+                spelled.clear();
+                vq::appendSpelledValue(s, v, spelled);
+                benchmark::DoNotOptimize(spelled.data());
+            }
+        const auto spelledAt = std::chrono::steady_clock::now();
+        for (int pass = 0; pass < 4; ++pass)
+            for (const std::u16string& w : words) sum += vq::readWords(w, id, vq::Gender::Neuter).value;
+        const auto readAt = std::chrono::steady_clock::now();
+        fastestSpell = std::min(fastestSpell, std::chrono::duration<double>(spelledAt - start).count());
+        fastestRead = std::min(fastestRead, std::chrono::duration<double>(readAt - spelledAt).count());
+    }
+    benchmark::DoNotOptimize(sum);
+    return fastestRead / fastestSpell;
+}
+
 // CPU milliseconds of the first reading in a language or country: nearly all of it the learning.
 double firstUseMs(auto&& read) {
     const std::clock_t start = std::clock();
@@ -275,8 +308,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\n%-14s %10s %10s %12s %12s %11s %10s\n", "language", "read", "spell", "ICU parse", "ICU / read",
-                "read/spell", "learn ms");
+    std::printf("\n%-14s %10s %10s %12s %12s %11s %8s %10s\n", "language", "read", "spell", "ICU parse", "ICU / read",
+                "read/spell", "paired", "learn ms");
     auto figure = [&](const std::string& name) {
         const auto f = collector.nsPerNumber.find(name);
         return f == collector.nsPerNumber.end() ? -1.0 : f->second;
@@ -286,8 +319,8 @@ int main(int argc, char** argv) {
         const double spell = figure(std::string("appendSpelledValue/") + l.name);
         const double icu = figure(std::string("icuParse/") + l.name);
         if (read < 0) continue;
-        std::printf("%-14s %10.1f %10.1f %12.1f %12.1f %11.2f %10.1f\n", l.name, read, spell, icu,
-                    icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0, learnt[l.name]);
+        std::printf("%-14s %10.1f %10.1f %12.1f %12.1f %11.2f %8.2f %10.1f\n", l.name, read, spell, icu,
+                    icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0, pairedRatio(l.id), learnt[l.name]);
     }
     std::printf("learning all %d languages: %.0f ms\n", vq::kLanguageCount, allLanguages);
     std::printf("\n%-14s %10s %10s %11s %10s\n", "country", "read", "spell", "read/spell", "learn ms");
