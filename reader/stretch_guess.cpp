@@ -52,11 +52,12 @@ bool StretchGuess::stretches(const char16_t* p, std::size_t n, std::size_t from,
         }
         return true;
     };
-    if (wide_ && n >= kWideShortest && n <= kWideLongest && widePatterns_ != 0) {
+    if (wideFinder_ != nullptr && n >= kWideShortest && n <= kWideLongest) {
         // Sixteen units at a time where the processor can, all the units that tell a step's
         // word apart compared.
         EndBits bits[kMostEndBits];
-        const std::size_t filled = wideEnds(p, n, {widePatternUnits_, widePatterns_, endUnits_, blankAfterStep_}, bits);
+        const std::size_t filled =
+            wideFinder_(p, n, {widePatternUnits_, widePatterns_, endUnits_, blankAfterStep_}, bits);
         for (std::size_t i = 0; i < filled; ++i)
             if (!take(bits[i].base, bits[i].ends, true)) return false;
         return b >= n || cut(b, n);
@@ -243,6 +244,7 @@ bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32
 
 void StretchGuess::forget() {
     usable_ = false;
+    wideFinder_ = nullptr;
     table_ = {};
     ends_ = {};
 }
@@ -358,6 +360,7 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
                 widePatternUnits_[k].before[lane] = wideEndings[k][2];
                 widePatternUnits_[k].last[lane] = wideEndings[k][3];
             }
+        useWide(wide_);
         // What makes a glued step word a longer one ("ta" after "tuhat"): the rest of a step's
         // word past a place where one ends.
         longer_.clear();

@@ -47,7 +47,10 @@ class StretchGuess {
     bool usable() const { return usable_; }
     // Step words are looked for sixteen units at a time on processors with AVX2; for the tests,
     // the eight-unit way on any.
-    void useWide(bool wide) { wide_ = wide && wideEndsRun(); }
+    void useWide(bool wide) {
+        wide_ = wide && wideEndsRun();
+        wideFinder_ = wide_ ? wideEndsFor({widePatternUnits_, widePatterns_, endUnits_, blankAfterStep_}) : nullptr;
+    }
 
     // The value the stretches add up to, or false when a stretch is not known.
     bool guess(std::u16string_view text, std::int64_t& value) const;
@@ -201,6 +204,7 @@ class StretchGuess {
     // The same with all endUnits_ units, for the sixteen-unit blocks.
     EndPattern widePatternUnits_[8] = {};
     std::size_t widePatterns_ = 0;
+    WideEndsFinder wideFinder_ = nullptr;  // where wide_, the search compiled for them
     std::vector<std::uint64_t> ends_;
     std::vector<std::uint64_t> gluedEnds_;  // the ends of step words some words are glued onto
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")

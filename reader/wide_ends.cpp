@@ -1,5 +1,5 @@
 // Compiled for AVX2 (reader/CMakeLists.txt): nothing here may be called on a processor without it
-// but wideEnds, and only where wideEndsRun() says so. No inline function of a shared header is
+// but wideEndsFor, and what it gives only where wideEndsRun() says so. No inline function of a shared header is
 // used, so that no copy of one compiled for AVX2 can stand in for the others'.
 #include "reader/wide_ends.h"
 
@@ -87,39 +87,39 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
 }
 
 template <bool kBlankAfter, std::size_t kUnits>
-std::size_t byPatterns(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
+WideEndsFinder byPatterns(const EndPatterns& set) {
     switch (set.count) {
-        case 1: return endsIn<1, kBlankAfter, kUnits>(p, n, set, bits);
-        case 2: return endsIn<2, kBlankAfter, kUnits>(p, n, set, bits);
-        case 3: return endsIn<3, kBlankAfter, kUnits>(p, n, set, bits);
-        case 4: return endsIn<4, kBlankAfter, kUnits>(p, n, set, bits);
-        case 5: return endsIn<5, kBlankAfter, kUnits>(p, n, set, bits);
-        case 6: return endsIn<6, kBlankAfter, kUnits>(p, n, set, bits);
-        default: return endsIn<8, kBlankAfter, kUnits>(p, n, set, bits);
+        case 1: return endsIn<1, kBlankAfter, kUnits>;
+        case 2: return endsIn<2, kBlankAfter, kUnits>;
+        case 3: return endsIn<3, kBlankAfter, kUnits>;
+        case 4: return endsIn<4, kBlankAfter, kUnits>;
+        case 5: return endsIn<5, kBlankAfter, kUnits>;
+        case 6: return endsIn<6, kBlankAfter, kUnits>;
+        default: return endsIn<8, kBlankAfter, kUnits>;
     }
 }
 
 template <bool kBlankAfter>
-std::size_t byUnits(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
+WideEndsFinder byUnits(const EndPatterns& set) {
     switch (set.units) {
-        case 1: return byPatterns<kBlankAfter, 1>(p, n, set, bits);
-        case 2: return byPatterns<kBlankAfter, 2>(p, n, set, bits);
-        case 3: return byPatterns<kBlankAfter, 3>(p, n, set, bits);
-        default: return byPatterns<kBlankAfter, 4>(p, n, set, bits);
+        case 1: return byPatterns<kBlankAfter, 1>(set);
+        case 2: return byPatterns<kBlankAfter, 2>(set);
+        case 3: return byPatterns<kBlankAfter, 3>(set);
+        default: return byPatterns<kBlankAfter, 4>(set);
     }
 }
 
 }  // namespace
 
-std::size_t wideEnds(const char16_t* p, std::size_t n, const EndPatterns& set, EndBits* bits) {
-    if (n < kWideShortest || n > kWideLongest || set.count == 0 || set.count > 8 || set.units == 0 || set.units > 4)
-        return 0;
-    return set.blankAfter ? byUnits<true>(p, n, set, bits) : byUnits<false>(p, n, set, bits);
+WideEndsFinder wideEndsFor(const EndPatterns& set) {
+    if (set.count == 0 || set.count > 8 || set.units == 0 || set.units > 4) return nullptr;
+    return set.blankAfter ? byUnits<true>(set) : byUnits<false>(set);
 }
+
 #else
 const bool kWideEndsBuilt = false;
 
-std::size_t wideEnds(const char16_t*, std::size_t, const EndPatterns&, EndBits*) { return 0; }
+WideEndsFinder wideEndsFor(const EndPatterns&) { return nullptr; }
 #endif
 
 }  // namespace vq::reader_detail

@@ -40,9 +40,12 @@ bool wideEndsRun();
 // The fewest units of a text wideEnds reads.
 inline constexpr std::size_t kWideShortest = 19;
 
-// Fills bits with where the endings stand in the text of n units (from kWideShortest to kWideLongest),
-// units read only within it; the units before the text count as blanks, and so does the end.
-// Returns how many it filled.
-std::size_t wideEnds(const char16_t* p, std::size_t n, const EndPatterns& patterns, EndBits* bits);
+// A function that fills bits with where the endings stand in a text of n units (from
+// kWideShortest to kWideLongest), units read only within it; the units before the text count as
+// blanks, and so does the end. It returns how many it filled. Each is compiled for one set of
+// patterns' count, units and blanks, chosen once here and called with that set; null where there
+// is none (more than eight patterns or four units, or a build without AVX2).
+using WideEndsFinder = std::size_t (*)(const char16_t* p, std::size_t n, const EndPatterns& patterns, EndBits* bits);
+WideEndsFinder wideEndsFor(const EndPatterns& patterns);
 
 }  // namespace vq::reader_detail
