@@ -47,11 +47,11 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
         return static_cast<std::uint64_t>((mask & 0xFF) | (mask >> 8 & 0xFF00));
     };
     const auto load = [&](std::size_t j) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + j)); };
+    // The ends are gathered in words of 64 units from the text's start: a text of 64 units or
+    // fewer is one word, taken in one go.
     std::size_t filled = 0;
-    const auto put = [&](std::size_t base, std::uint64_t ends) {
-        bits[filled] = {base, ends};  // written always, counted where it holds an end: no jump
-        filled += ends != 0;
-    };
+    std::size_t base = 0;
+    std::uint64_t ends;
     {  // the first sixteen units, with blanks for what lies before the text
         const __m256i v = load(0);
         const __m256i low = _mm256_permute2x128_si256(v, v, 0x08);  // nothing, then the first eight units
@@ -61,28 +61,36 @@ std::size_t endsIn(const char16_t* p, std::size_t n, const EndPatterns& set, End
                                               _mm256_setr_epi16(u' ', u' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
         const __m256i prev3 = _mm256_or_si256(
             _mm256_alignr_epi8(v, low, 10), _mm256_setr_epi16(u' ', u' ', u' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-        put(0, endsAt(v, prev, prev2, prev3, load(1)));
+        ends = endsAt(v, prev, prev2, prev3, load(1));
     }
-    // Sixteen units at a time while the next one lies in the text, gathered 64 units at a time.
+    // Sixteen units at a time while the next one lies in the text.
     std::size_t j = 16;
-    while (j + 17 <= n) {
-        const std::size_t base = j;
-        std::uint64_t ends = 0;
-        for (; j + 17 <= n && j < base + 64; j += 16)
-            ends |= endsAt(load(j), load(j - 1), kThree ? load(j - 2) : space, kFour ? load(j - 3) : space, load(j + 1))
-                    << (j - base);
-        put(base, ends);
+    for (; j + 17 <= n; j += 16) {
+        if (j == base + 64) {
+            bits[filled++] = {base, ends};
+            base = j;
+            ends = 0;
+        }
+        ends |= endsAt(load(j), load(j - 1), kThree ? load(j - 2) : space, kFour ? load(j - 3) : space, load(j + 1))
+                << (j - base);
     }
     // The last sixteen units, read where they end with the text (the units before j done; the
     // three before them lie in it, the text being kWideShortest units at least); the end counts
-    // as a blank.
+    // as a blank. Into the last word where they lie within it.
     const std::size_t block = n - 16;
     const __m256i v = load(block);
     const __m256i high = _mm256_permute2x128_si256(v, v, 0x81);  // the last eight units, then nothing
     const __m256i next = _mm256_or_si256(_mm256_alignr_epi8(high, v, 2),
                                          _mm256_setr_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u' '));
-    put(block, endsAt(v, load(block - 1), kThree ? load(block - 2) : space, kFour ? load(block - 3) : space, next) &
-                   (~0ull << (j - block)));
+    const std::uint64_t lastEnds =
+        endsAt(v, load(block - 1), kThree ? load(block - 2) : space, kFour ? load(block - 3) : space, next) &
+        (~0ull << (j - block));
+    if (n <= base + 64) {
+        bits[filled++] = {base, ends | lastEnds << (block - base)};
+    } else {
+        bits[filled++] = {base, ends};
+        bits[filled++] = {block, lastEnds};
+    }
     return filled;
 }
 
