@@ -182,7 +182,7 @@ void StretchGuess::insertEnd(std::uint64_t key) {
 
 bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32_t>>& learnt) {
     std::size_t size = 1024;
-    while (10 * learnt.size() > 6 * size) size *= 2;  // at most 60 % full
+    while (10 * learnt.size() > 7 * size) size *= 2;  // at most 70 % full
     std::vector<std::uint64_t> hashes(learnt.size());
     const auto hashAll = [&] {
         for (std::size_t k = 0; k < learnt.size(); ++k)
@@ -205,7 +205,7 @@ bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32
         homes.assign(size + kWindow, 0);
         bool placed = true;
         for (std::size_t k = 0; k < learnt.size() && placed; ++k) {
-            std::uint64_t entry = static_cast<std::uint64_t>(tagOf(hashes[k])) << 32 | learnt[k].second;
+            std::uint32_t entry = tagOf(hashes[k]) | learnt[k].second;
             std::size_t home = hashes[k] >> shift_;
             for (std::size_t i = home;; ++i) {
                 if (i >= home + kWindow) {
@@ -232,12 +232,13 @@ bool StretchGuess::build(const std::vector<std::pair<std::u16string, std::uint32
         for (std::size_t k = 0; k < learnt.size() && apart; ++k) {
             const std::size_t home = hashes[k] >> shift_;
             std::size_t i = home;
-            while (i < home + kWindow && table_[i] >> 32 != tagOf(hashes[k])) ++i;
-            apart = i < home + kWindow && static_cast<std::uint32_t>(table_[i]) == learnt[k].second;
+            while (i < home + kWindow && (table_[i] & kTagBits) != tagOf(hashes[k])) ++i;
+            apart = i < home + kWindow && (table_[i] & ~kTagBits) == learnt[k].second;
         }
         if (apart) return true;
         salt_ += 0xA0761D6478BD642Full;
         hashAll();
+        if (tries % 8 == 7) size *= 2;  // windows that share tags however salted: more room
     }
     return false;
 }
@@ -488,9 +489,9 @@ bool StretchGuess::guess(std::u16string_view text, std::int64_t& value) const {
     int last = -1;          // the place of the last step said
     bool falling = true;
     const bool read = stretches(p, n, from, [&](std::size_t b, std::size_t e) VQ_GUESS_INLINE {
-        const std::uint64_t place = find(p + b, e - b);
+        const std::uint32_t place = find(p + b, e - b);
         if (place == 0 || count == kMostStretches) return false;
-        const auto meaning = static_cast<std::uint32_t>(place);
+        const std::uint32_t meaning = place & ~kTagBits;
         meanings[count++] = meaning;
         const int step = static_cast<int>(meaning >> 14 & 15);
         const std::uint64_t said = meaning & 0x3FFF;

@@ -56,13 +56,14 @@ class StretchGuess {
     bool guess(std::u16string_view text, std::int64_t& value) const;
 
   private:
-    // A stretch in eight bytes: 32 bits of its hash (other bits than those that choose its place,
-    // the highest set, so that a taken place is never 0) over its meaning (the count in 14 bits,
-    // the step's place in stepValues_ in 4, kZeroStep for the word of zero). Each stretch lies within
-    // kWindow places of the one its hash chooses, and no other with the same 32 bits lies before
-    // it there: learn() doubles the table where a window is crowded and salts the hash where two
-    // stretches' bits meet. So a look-up compares one window at once, with no loop whose length
-    // varies from one stretch to the next.
+    // A stretch in four bytes: a tag of 14 bits (13 bits of its hash, other than those that
+    // choose its place, and the highest bit set, so that a taken place is never 0) over its
+    // meaning in 18 (the count in 14 bits, the step's place in stepValues_ in 4, kZeroStep for the
+    // word of zero). Each stretch lies within kWindow places of the one its hash chooses, and no
+    // other with the same tag lies before it there: learn() doubles the table where a window is
+    // crowded, and salts the hash where two stretches' tags meet (doubling it after eight salts).
+    // So a look-up compares one window at once, with no loop whose length varies from one stretch
+    // to the next; and the table of a few thousand stretches takes 32 or 64 KB.
     static constexpr std::size_t kWindow = 8;
     static constexpr unsigned kZeroStep = 15;
     // A step word ends at unit j: its last endUnits_ units, with blanks for what lies before the
@@ -146,31 +147,30 @@ class StretchGuess {
         h = ((h << 23 | h >> 41) ^ (b * 0xFF51AFD7ED558CCDull)) * 0x9E3779B97F4A7C15ull;
         return h ^ h >> 29;
     }
+    // The 14 bits above the meaning's 18: 13 of the hash, the highest set.
     static std::uint32_t tagOf(std::uint64_t hash) {
-        return static_cast<std::uint32_t>((hash * 0xD6E8FEB86659FD93ull) >> 32) | 1u << 31;
+        return static_cast<std::uint32_t>((hash * 0xD6E8FEB86659FD93ull) >> 51) << 18 | 1u << 31;
     }
-    // The place of the stretch of n units at w with its meaning in the low 32 bits, or 0 when it
-    // is not known.
-    VQ_GUESS_INLINE std::uint64_t find(const char16_t* w, std::size_t n) const {
+    static constexpr std::uint32_t kTagBits = 0xFFFC0000u;
+    // The place of the stretch of n units at w, its meaning below the tag, or 0 when it is not
+    // known.
+    VQ_GUESS_INLINE std::uint32_t find(const char16_t* w, std::size_t n) const {
         const std::uint64_t hash = stretchHash(w, n);
         const std::uint32_t tag = tagOf(hash);
-        const std::uint64_t* window = table_.data() + (hash >> shift_);
+        const std::uint32_t* window = table_.data() + (hash >> shift_);
 #if defined(__SSE2__)
-        // The hash halves of four places at a time, side by side, compared at once.
-        const auto halves = [&](std::size_t i) {
-            return _mm_castsi128_ps(
-                _mm_cmpeq_epi32(_mm_castps_si128(_mm_shuffle_ps(
-                                    _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(window + i))),
-                                    _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(window + i + 2))),
-                                    _MM_SHUFFLE(3, 1, 3, 1))),
-                                _mm_set1_epi32(static_cast<int>(tag))));
+        // The tags of the eight places, compared at once.
+        const __m128i bits = _mm_set1_epi32(static_cast<int>(kTagBits));
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(tag));
+        const auto four = [&](std::size_t i) {
+            const __m128i places = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + i));
+            return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(places, bits), wanted)));
         };
-        const unsigned found =
-            static_cast<unsigned>(_mm_movemask_ps(halves(0))) | static_cast<unsigned>(_mm_movemask_ps(halves(4))) << 4;
+        const unsigned found = static_cast<unsigned>(four(0)) | static_cast<unsigned>(four(4)) << 4;
         return found != 0 ? window[__builtin_ctz(found)] : 0;
 #else
         for (std::size_t i = 0; i < kWindow; ++i)
-            if (window[i] >> 32 == tag) return window[i];
+            if ((window[i] & kTagBits) == tag) return window[i];
         return 0;
 #endif
     }
@@ -210,7 +210,7 @@ class StretchGuess {
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")
     std::size_t endMask_ = 0;
     int endShift_ = 64;
-    std::vector<std::uint64_t> table_;
+    std::vector<std::uint32_t> table_;
     std::uint64_t salt_ = 0;
     bool sampled_ = true;                // stretches of 16 units or more hashed by their first and last 16
     std::uint64_t stepValues_[16] = {};  // the step values, largest first; 0 past them and for kZeroStep
