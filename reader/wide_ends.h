@@ -37,7 +37,8 @@ inline constexpr std::size_t kMostEndBits = 16;
 extern const bool kWideEndsBuilt;
 bool wideEndsRun();
 
-// The fewest units of a text wideEnds reads.
+// The fewest units of a text the sixteen-unit search reads: its last block and the three units
+// before that lie in it.
 inline constexpr std::size_t kWideShortest = 19;
 
 // A function that fills bits with where the endings stand in a text of n units (from
