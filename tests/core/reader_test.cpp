@@ -522,16 +522,19 @@ TEST(StretchGuess, AddsUpTheSpellersWordsWhereItIsKept) {
 // or overflow; whatever it guesses, the reader answers only words that are the speller's.
 TEST(StretchGuess, ReadsOnlyTheTextWhateverItHolds) {
     std::mt19937_64 random(31337);
-    for (const LanguageId id : {LanguageId::EnglishUS, LanguageId::Russian, LanguageId::German, LanguageId::Chinese,
-                                LanguageId::Hindi, LanguageId::JapaneseRomaji}) {
+    // English of Britain's step words are told by four units, Finnish's glued on with longer ones
+    // going on ("tuhat", "tuhatta").
+    for (const LanguageId id :
+         {LanguageId::EnglishUS, LanguageId::EnglishGB, LanguageId::Russian, LanguageId::German, LanguageId::Finnish,
+          LanguageId::Chinese, LanguageId::Hindi, LanguageId::JapaneseRomaji}) {
         const reader_detail::Vocabulary& voc = reader_detail::vocabulary(id);
         const Session s = test::sessionFor(id);
         // Pieces of the speller's own words: step words, their last letters, blanks.
         std::u16string pieces = spellValue(s, 912'345'678'901'234) + u" " + spellValue(s, -2'000'001);
         reader_detail::StretchGuess narrow = voc.stretches;
         narrow.useWide(false);
-        for (const std::size_t n : {0,  1,  2,  3,  7,  8,  9,  15, 16, 17,  18,  24,  25,  32,
-                                    33, 40, 41, 63, 64, 65, 71, 72, 73, 130, 511, 512, 513, 600}) {
+        for (const std::size_t n : {0,  1,  2,  3,  7,  8,  9,  15, 16, 17, 18,  19,  20,  24,  25,  32,  33,
+                                    40, 41, 63, 64, 65, 71, 72, 73, 80, 81, 128, 129, 130, 511, 512, 513, 600}) {
             for (int round = 0; round < 40; ++round) {
                 std::unique_ptr<char16_t[]> buffer(new char16_t[n == 0 ? 1 : n]);
                 for (std::size_t i = 0; i < n; ++i) {
