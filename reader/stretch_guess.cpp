@@ -255,7 +255,6 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
     forget();
     salt_ = 0;
     sampled_ = false;
-    wide_ = wideEndsRun();
     if (sessions.empty() || steps.empty() || steps.size() != largestCounts.size() || steps.size() >= kZeroStep) return;
     std::fill(std::begin(stepValues_), std::end(stepValues_), 0);
     std::copy(steps.begin(), steps.end(), stepValues_);
@@ -322,8 +321,12 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
         endShift_ = 64 - __builtin_ctzll(size);
         gluedEnds_.clear();
         std::fill(std::begin(lastUnits_), std::end(lastUnits_), 0);
-        std::vector<std::array<char16_t, 3>> endings;
-        std::vector<std::array<char16_t, 4>> wideEndings;
+        // Each step word's last endUnits_ units (0 in the places before them), with blanks for what
+        // lies before the words; the eight-unit blocks compare the last three of them at most.
+        std::vector<std::array<char16_t, 4>> endings, shortEndings;
+        const auto keep = [](std::vector<std::array<char16_t, 4>>& list, const std::array<char16_t, 4>& ending) {
+            if (std::find(list.begin(), list.end(), ending) == list.end()) list.push_back(ending);
+        };
         for (std::size_t f = 0; f < stepForms.size(); ++f) {
             const std::u16string& form = stepForms[f];
             if (form.size() < 1) continue;
@@ -332,36 +335,29 @@ void StretchGuess::learn(std::span<const Session> sessions, std::span<const std:
             if (glued[f] && !gluedEnd(key)) gluedEnds_.push_back(key);
             const char16_t last = form.back();
             lastUnits_[(last & 255) >> 6] |= 1ull << (last & 63);
-            // Its last units, with blanks for what lies before the words.
-            const std::size_t units = form.size();
-            const std::array<char16_t, 3> pattern{patternLength() == 3 ? (units >= 3 ? form[units - 3] : u' ') : u'\0',
-                                                  patternLength() == 1 ? u'\0'
-                                                  : units >= 2         ? form[units - 2]
-                                                                       : u' ',
-                                                  last};
-            if (std::find(endings.begin(), endings.end(), pattern) == endings.end()) endings.push_back(pattern);
-            std::array<char16_t, 4> wide{};  // the units before the last endUnits_ are 0
+            std::array<char16_t, 4> ending{};
             for (std::size_t back = 0; back < endUnits_; ++back)
-                wide[3 - back] = back < units ? form[units - 1 - back] : u' ';
-            if (std::find(wideEndings.begin(), wideEndings.end(), wide) == wideEndings.end())
-                wideEndings.push_back(wide);
+                ending[3 - back] = back < form.size() ? form[form.size() - 1 - back] : u' ';
+            keep(endings, ending);
+            ending[0] = u'\0';
+            keep(shortEndings, ending);
         }
-        patterns_ = endings.size() <= 8 ? endings.size() : 0;  // else the last units alone, one at a time
-        for (std::size_t k = 0; k < patterns_; ++k)
-            for (int lane = 0; lane < 8; ++lane) {
-                patternUnits_[k].first[lane] = endings[k][0];
-                patternUnits_[k].before[lane] = endings[k][1];
-                patternUnits_[k].last[lane] = endings[k][2];
-            }
-        widePatterns_ = wideEndings.size() <= 8 ? wideEndings.size() : 0;
-        for (std::size_t k = 0; k < widePatterns_; ++k)
-            for (int lane = 0; lane < 8; ++lane) {
-                widePatternUnits_[k].earliest[lane] = wideEndings[k][0];
-                widePatternUnits_[k].first[lane] = wideEndings[k][1];
-                widePatternUnits_[k].before[lane] = wideEndings[k][2];
-                widePatternUnits_[k].last[lane] = wideEndings[k][3];
-            }
-        useWide(wide_);
+        // Each ending in every lane, where there are eight at most (else none: the eight-unit way
+        // then goes a unit at a time).
+        const auto lay = [](const std::vector<std::array<char16_t, 4>>& list, EndPattern* patterns) -> std::size_t {
+            if (list.size() > 8) return 0;
+            for (std::size_t k = 0; k < list.size(); ++k)
+                for (int lane = 0; lane < 8; ++lane) {
+                    patterns[k].earliest[lane] = list[k][0];
+                    patterns[k].first[lane] = list[k][1];
+                    patterns[k].before[lane] = list[k][2];
+                    patterns[k].last[lane] = list[k][3];
+                }
+            return list.size();
+        };
+        patterns_ = lay(shortEndings, patternUnits_);
+        widePatterns_ = lay(endings, widePatternUnits_);
+        useWide(true);
         // What makes a glued step word a longer one ("ta" after "tuhat"): the rest of a step's
         // word past a place where one ends.
         longer_.clear();

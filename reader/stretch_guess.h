@@ -48,8 +48,9 @@ class StretchGuess {
     // Step words are looked for sixteen units at a time on processors with AVX2; for the tests,
     // the eight-unit way on any.
     void useWide(bool wide) {
-        wide_ = wide && wideEndsRun();
-        wideFinder_ = wide_ ? wideEndsFor({widePatternUnits_, widePatterns_, endUnits_, blankAfterStep_}) : nullptr;
+        wideFinder_ = wide && wideEndsRun()
+                          ? wideEndsFor({widePatternUnits_, widePatterns_, endUnits_, blankAfterStep_})
+                          : nullptr;
     }
 
     // The value the stretches add up to, or false when a stretch is not known.
@@ -192,7 +193,6 @@ class StretchGuess {
     std::size_t patternLength() const { return endUnits_ < 3 ? endUnits_ : 3; }
 
     bool usable_ = false;
-    bool wide_ = false;
     bool blankAfterStep_ = true;  // a step's word is followed by a blank or the end, never glued on
     std::size_t endUnits_ = 2;
     std::u16string minus_;             // the minus words and their blank
@@ -204,7 +204,7 @@ class StretchGuess {
     // The same with all endUnits_ units, for the sixteen-unit blocks.
     EndPattern widePatternUnits_[8] = {};
     std::size_t widePatterns_ = 0;
-    WideEndsFinder wideFinder_ = nullptr;  // where wide_, the search compiled for them
+    WideEndsFinder wideFinder_ = nullptr;  // the sixteen-unit search compiled for them, where it runs
     std::vector<std::uint64_t> ends_;
     std::vector<std::uint64_t> gluedEnds_;  // the ends of step words some words are glued onto
     std::vector<std::u16string> longer_;    // what makes such a step word a longer one ("ta")

@@ -28,11 +28,12 @@ struct EndBits {
     std::uint64_t ends;
 };
 
-// The most EndBits a text of kWideLongest units makes.
+// The longest text the search reads, and room for the EndBits it makes of one: a word of 64
+// units at a time, and the last block apart.
 inline constexpr std::size_t kWideLongest = 512;
-inline constexpr std::size_t kMostEndBits = 16;
+inline constexpr std::size_t kMostEndBits = kWideLongest / 64 + 1;
 
-// Whether wideEnds was compiled for AVX2 (a constant, read safely on any processor), and whether
+// Whether the search was compiled for AVX2 (a constant, read safely on any processor), and whether
 // it was and this processor runs it.
 extern const bool kWideEndsBuilt;
 bool wideEndsRun();
