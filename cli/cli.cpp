@@ -639,9 +639,9 @@ input are written as \xHH (\u00HH in JSON).
 
 Reading back: with --read each input is the words of a number in the language (and gender), or
 with --country of an amount, as velquorant writes them; letter case, runs of blanks, a hyphen for
-a space (Latin letters), the stress mark U+0301 and NFC/NFD forms do not matter. The number is
-written as the language (the country) writes it, or as bare digits with --format plain; rows hold
-the input, the number, the bare value and the note. Words that do not name a number are answered
+the space between two words (Latin letters), the stress mark U+0301 of Russian and Serbian and
+NFC/NFD forms do not matter. The number is written as the language (the country) writes it, or as
+bare digits with --format plain; rows hold the input, the number, the bare value and the note. Words that do not name a number are answered
 with "cannot read:", the word and its character (counted from 1) where reading stopped.
 With --check each input is "NUMBER<TAB>WORDS" (an amount and its words with --country): the
 answer is "ok", or "differs at character N": the number the words say and the words the number

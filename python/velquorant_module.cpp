@@ -365,8 +365,9 @@ PYBIND11_MODULE(velquorant, m) {
         },
         "words"_a, "language"_a = "en-US", "gender"_a = "neuter", "country"_a = py::none(),
         "The number that words name: an int in the language and gender, or with a country the amount as a "
-        "decimal.Decimal.\n\nLetter case, runs of blanks, a hyphen for a space and the stress mark U+0301 do not "
-        "matter; words that name no number raise ReadError with where they stop making sense.");
+        "decimal.Decimal.\n\nLetter case, runs of blanks, a hyphen for the space between two words and the stress "
+        "mark U+0301 of Russian and Serbian do not matter; words that name no number raise ReadError with where they "
+        "stop making sense.");
     m.def("languages", &velquorant::languages, "The 22 languages, in the order of their numbers.");
     m.def("countries", &velquorant::countries, "The 99 countries, in the order of their numbers.");
 }

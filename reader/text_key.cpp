@@ -61,6 +61,13 @@ char16_t devanagariWithoutNukta(char16_t c) {
     return c >= 0x0958 && c <= 0x095F ? kBase[c - 0x0958] : 0;
 }
 
+// Whether the text starts with a letter (a pair of surrogates counts as one).
+bool startsLetter(const UnitTable& t, std::u16string_view text) {
+    const char16_t c = text[0];
+    if (t.kind[c] == UnitClass::Letter) return true;
+    return c >= 0xD800 && c <= 0xDBFF && text.size() > 1 && text[1] >= 0xDC00 && text[1] <= 0xDFFF;
+}
+
 // Feeds the compared form of a text to a sink: letter(unit, offset), space(offset), and
 // replaceLast(unit) when a mark composes with the letter just given. Stops at a refused unit and
 // returns its offset (kNoOffset when the whole text was read).
@@ -69,14 +76,22 @@ std::size_t normalize(std::u16string_view text, bool hyphenIsBlank, Sink& sink) 
     const UnitTable& t = units();
     bool pendingSpace = false;
     bool any = false;
-    char16_t last = 0;  // the last letter given, while a mark may still compose with it
+    bool afterLetter = false;  // the unit before is a letter (or a mark on one)
+    char16_t last = 0;         // the last letter given, while a mark may still compose with it
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         UnitClass kind = t.kind[c];
-        if (kind == UnitClass::Hyphen && hyphenIsBlank) kind = UnitClass::Blank;
+        if (kind == UnitClass::Hyphen && hyphenIsBlank) {
+            // A hyphen stands for the space between two words, so it stands between two letters:
+            // one before a word is read as a minus sign, and one after a word or beside a blank
+            // is no break the speller writes.
+            if (!afterLetter || i + 1 == text.size() || !startsLetter(t, text.substr(i + 1))) return i;
+            kind = UnitClass::Blank;
+        }
         switch (kind) {
             case UnitClass::Blank:
                 pendingSpace = any;
+                afterLetter = false;
                 last = 0;
                 continue;
             case UnitClass::Refused:
@@ -88,6 +103,7 @@ std::size_t normalize(std::u16string_view text, bool hyphenIsBlank, Sink& sink) 
                     sink.letter(text[i + 1], i);
                     ++i;
                     any = true;
+                    afterLetter = true;
                     last = 0;
                     continue;
                 }
@@ -107,6 +123,7 @@ std::size_t normalize(std::u16string_view text, bool hyphenIsBlank, Sink& sink) 
         if (pendingSpace) sink.space(i);
         pendingSpace = false;
         any = true;
+        afterLetter = true;
         if (const char16_t base = devanagariWithoutNukta(c)) {
             sink.letter(base, i);
             sink.letter(0x093C, i);
@@ -184,15 +201,20 @@ std::size_t appendKeyLetters(std::u16string_view text, bool hyphenIsBlank, std::
     out.resize(start + text.size());
     char16_t* o = out.data() + start;
     // Without a branch per unit: every unit is written, and the end moves past letters only.
+    // A hyphen that is not between two letters goes the long way, which says where it stands.
     const unsigned hyphenKind = hyphenIsBlank ? 2 : 0;
     unsigned refused = 0;
+    unsigned before = 2;  // what the unit before is: a blank before the text
     for (const char16_t c : text) {
-        unsigned kind = t.plain[c];
-        kind = kind == 3 ? hyphenKind : kind;
+        const unsigned plain = t.plain[c];
+        refused |= static_cast<unsigned>(plain == 3 && before != 1) | static_cast<unsigned>(before == 3 && plain != 1);
+        before = plain;
+        const unsigned kind = plain == 3 ? hyphenKind : plain;
         *o = c;
         o += kind & 1;
         refused |= kind == 0;
     }
+    refused |= before == 3;
     const bool plain = refused == 0;
     if (plain) {
         out.resize(static_cast<std::size_t>(o - out.data()));

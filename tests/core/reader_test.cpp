@@ -241,6 +241,15 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         {LanguageId::Spanish, Gender::Feminine, u"veintiuno", 8, u"veintiuno"},  // the Masculine-Neuter form
         {LanguageId::Russian, Gender::Neuter, u"one", 0, u"one"},
         {LanguageId::Chinese, Gender::Neuter, u"壹仟零零伍", 2, u"壹仟零零伍"},  // one filler, not two
+        // A hyphen stands for a space between two words, never for a minus sign nor beside a blank.
+        {LanguageId::EnglishUS, Gender::Neuter, u"-one thousand", 0, u"-one"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"- one", 0, u"-"},
+        {LanguageId::Spanish, Gender::Neuter, u" -dos mil", 1, u"-dos"},
+        {LanguageId::German, Gender::Neuter, u"-zwei", 0, u"-zwei"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"one thousand-", 12, u"thousand-"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"twenty--one", 6, u"twenty--one"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"twenty -one", 7, u"-one"},
+        {LanguageId::Hungarian, Gender::Neuter, u"kétezer- egy", 7, u"kétezer-"},
     };
     for (const Refused& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
