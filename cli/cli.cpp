@@ -278,6 +278,15 @@ class Translator {
             result = u"cannot read";
             note_ = u"cannot read the number: ";
             note_ += e.refused ? e.note : kNotValidIntegerNote;
+        } else if (const std::u16string cut = plan_.amounts ? cutDecimalsNote(s_, typed) : std::u16string();
+                   e.warned || !cut.empty()) {
+            // The words would be those of another number than the one typed (its fraction or
+            // exponent, or decimals beyond the currency's, left out): no answer is "ok".
+            result = u"cannot read";
+            note_ = u"cannot read the number: ";
+            note_ += e.warned ? std::u16string(u"with these separators it reads only in part, or with an exponent; ") +
+                                    std::u16string(e.note)
+                              : cut;
         } else {
             needed_ = e.words;
             needs = needed_;
@@ -641,12 +650,15 @@ Reading back: with --read each input is the words of a number in the language (a
 with --country of an amount, as velquorant writes them; letter case, runs of blanks, a hyphen for
 the space between two words (Latin letters), the stress mark U+0301 of Russian and Serbian and
 NFC/NFD forms do not matter. The number is written as the language (the country) writes it, or as
-bare digits with --format plain; rows hold the input, the number, the bare value and the note. Words that do not name a number are answered
-with "cannot read:", the word and its character (counted from 1) where reading stopped.
+bare digits with --format plain; rows hold the input, the number, the bare value and the note.
+Words that do not name a number are answered with "cannot read:", the word and its character
+(counted from 1) where reading stopped.
 With --check each input is "NUMBER<TAB>WORDS" (an amount and its words with --country): the
 answer is "ok", or "differs at character N": the number the words say and the words the number
-needs, or "cannot read" with where and why. Rows hold the input, the result (ok, differs, cannot
-read), the number the words say, the words needed, the character and the note.
+needs, or "cannot read" with where and why. A number whose words would leave part of it out (a
+fraction or an exponent without --country; decimals beyond the currency's, or not digits) is not
+checked. Rows hold the input, the result (ok, differs, cannot read), the number the words say,
+the words needed, the character and the note.
 
 Status notes go to standard error once each, at the end, with the count of further inputs.
 

@@ -101,6 +101,7 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
     if (c.amount) {
         const std::u16string entry = spellAmount(s, typed);
         takeEntry(entry, s.statusText, c);
+        if (c.verdict != WordCheckVerdict::NumberRefused) c.numberNote = cutDecimalsNote(s, typed);
     } else {
         s.inputText = typed;
         s.outputText.clear();
@@ -110,6 +111,23 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
 }
 
 }  // namespace
+
+std::u16string cutDecimalsNote(const Session& s, std::u16string_view typed) {
+    const std::size_t point = typed.find(s.userDecimalSeparator);
+    if (point == std::u16string_view::npos) return {};
+    const auto spelled = static_cast<std::size_t>(s.currentCountry.subunitDigits());
+    bool cut = false;
+    for (std::size_t i = point + 1; i < typed.size(); ++i) {
+        const char16_t c = typed[i];
+        if (c < u'0' || c > u'9' || (i - point > spelled && c != u'0')) cut = true;
+    }
+    if (!cut) return {};
+    std::u16string note = u"(only ";
+    note += digitsOf(static_cast<std::int64_t>(spelled));
+    note += spelled == 1 ? u" decimal digit is" : u" decimal digits are";
+    note += u" spelled: the rest, and decimals that are not digits, are left out)";
+    return note;
+}
 
 std::u16string swappedNote(char16_t thousand, char16_t decimal) {
     std::u16string note = u"(not a number with the thousand separator \"";

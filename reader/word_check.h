@@ -40,7 +40,8 @@ struct WordCheck {
     bool amount = false;         // the number was read as an amount of the session's country
     std::u16string number;       // the number as the language (the country) writes it; the input when refused
     std::u16string numberNote;   // NumberRefused: the program's note; otherwise a warning beside the words
-                                 // (the number read as a fraction or an exponent), or empty
+                                 // (the number read as a fraction or an exponent, an amount's decimals
+                                 // beyond its subunits), or empty
     std::u16string neededWords;  // the words the number needs (empty when the number is refused)
 
     // Differ and WordsUnreadable: where the two texts first part. The marks cover the piece (a
@@ -78,6 +79,11 @@ std::u16string amountAsWritten(const Country& country, const AmountReading& amou
 
 // The 1-based character (code point) at a UTF-16 offset: where an editor puts it.
 std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
+
+// The warning for an amount typed with decimals its words do not say: more decimal digits than
+// the country's subunits have (other than zeros), or decimals that are not digits; the speller
+// spells the amount without them. Empty for any other amount.
+std::u16string cutDecimalsNote(const Session& s, std::u16string_view typed);
 
 // The note for a number that reads only with the two separators swapped ("1.234,56" typed with
 // "," for thousands): it is refused, never read as another number.

@@ -642,6 +642,32 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
          1},
         {{"-c", "US", "--check"}, "-0.50\tminus zero dollars and fifty cents\n", "ok\n", 0},
         {{"--check", en}, "1\tone\n\n2\ttwo\n", "ok\n\nok\n", 0},
+        // Words of another number than the one typed are never "ok": the speller would leave out
+        // a fraction, an exponent's reading or decimals beyond the currency's.
+        {{"--check", en},
+         "1000.5\tone thousand\n",
+         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
+         "\"Thousand separator\"\n",
+         1},
+        {{"--check", en},
+         "1.5e2\tone hundred fifty\n",
+         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
+         "\"Thousand separator\"\n",
+         1},
+        {{"-c", "US", "--check"},
+         "1,234.569\tone thousand two hundred thirty-four dollars and fifty-six cents\n",
+         "cannot read the number: (only 2 decimal digits are spelled: the rest, and decimals that are not digits, "
+         "are left out)\n",
+         1},
+        {{"-c", "DE", "--check"},
+         "5,x\tfünf Euro und null Cent\n",
+         "cannot read the number: (only 2 decimal digits are spelled: the rest, and decimals that are not digits, "
+         "are left out)\n",
+         1},
+        {{"-c", "US", "--check"},
+         "1,234.560\tone thousand two hundred thirty-four dollars and fifty-six cents\n",
+         "ok\n",
+         0},  // zeros beyond the cents change nothing
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args, c.input);

@@ -292,6 +292,17 @@ TEST(CheckWords, AmountsOfTheSessionsCountry) {
     // The session's separators read the amount; the swapped pair is refused, not read as another.
     r = checkWords(s, u"1,234.56", needed);
     EXPECT_EQ(r.verdict, V::NumberRefused);
+
+    // Decimals the words cannot say (beyond the cents, or not digits) come with a warning beside
+    // the words; zeros beyond them change nothing.
+    for (const std::u16string_view typed : {u"1.234,561", u"1.234,5x", u"1.234,56 7"}) {
+        r = checkWords(s, typed, needed);
+        EXPECT_EQ(r.numberNote, cutDecimalsNote(s, typed)) << readable(typed);
+        EXPECT_FALSE(r.numberNote.empty()) << readable(typed);
+    }
+    for (const std::u16string_view typed : {u"1.234,56", u"1.234,560", u"1.234"}) {
+        EXPECT_TRUE(checkWords(s, typed, needed).numberNote.empty()) << readable(typed);
+    }
 }
 
 }  // namespace
