@@ -10,6 +10,10 @@ namespace vq::reader_detail {
 
 namespace {
 
+// ß and its capital ẞ, which are compared as "ss": "SS" is how ß is written in capitals, and Swiss
+// German writes "ss" for it throughout.
+constexpr bool isSharpS(std::size_t c) { return c == 0x00DF || c == 0x1E9E; }
+
 // What one unit of a text is to the reader.
 enum class UnitClass : std::uint8_t { Letter, Blank, Hyphen, Mark, Refused };
 
@@ -34,7 +38,8 @@ struct UnitTable {
         // Surrogates are looked at in pairs by the caller; one found alone is refused.
         for (std::size_t c = 0xD800; c <= 0xDFFF; ++c) kind[c] = UnitClass::Refused;
         for (std::size_t c = 0; c < plain.size(); ++c) {
-            if (kind[c] == UnitClass::Letter && lower[c] == c && !(c >= 0x0958 && c <= 0x095F)) plain[c] = 1;
+            if (kind[c] == UnitClass::Letter && lower[c] == c && !(c >= 0x0958 && c <= 0x095F) && !isSharpS(c))
+                plain[c] = 1;
             if (kind[c] == UnitClass::Blank) plain[c] = 2;
             if (kind[c] == UnitClass::Hyphen) plain[c] = 3;
         }
@@ -124,6 +129,12 @@ std::size_t normalize(std::u16string_view text, bool hyphenIsBlank, Sink& sink) 
         pendingSpace = false;
         any = true;
         afterLetter = true;
+        if (isSharpS(c)) {
+            sink.letter(u's', i);
+            sink.letter(u's', i);
+            last = 0;
+            continue;
+        }
         if (const char16_t base = devanagariWithoutNukta(c)) {
             sink.letter(base, i);
             sink.letter(0x093C, i);

@@ -197,6 +197,11 @@ TEST(ReadWords, ForgivesWhatAReaderWouldNotCallADifference) {
         {LanguageId::Spanish, Gender::Masculine, u"UN MILLO\u0301N", 1'000'000},  // NFD and capitals
         {LanguageId::Spanish, Gender::Masculine, u"UN MILLÓN", 1'000'000},
         {LanguageId::Russian, Gender::Masculine, u"одна тысяча один", 1001},  // no stress marks
+        // ß in capitals is SS (or ẞ), and Swiss German writes ss: the speller's "sechsunddreißig".
+        {LanguageId::German, Gender::Neuter, u"SECHSUNDDREISSIG", 36},
+        {LanguageId::German, Gender::Neuter, u"NEUNHUNDERTSECHSUNDDREIẞIG", 936},
+        {LanguageId::German, Gender::Neuter, u"sechsunddreissigtausend", 36'000},
+        {LanguageId::German, Gender::Neuter, u"DREISSIG MILLIONEN", 30'000'000},  // "dreissig" as written
         {LanguageId::Russian, Gender::Masculine, u"ОДНА\u0301 ТЫ\u0301СЯЧА ОДИ\u0301Н", 1001},
         {LanguageId::Russian, Gender::Neuter, u"минус пять", -5},
         {LanguageId::Hindi, Gender::Neuter, u"एक ह\u095Bार", 1000},  // ज़ as one unit
