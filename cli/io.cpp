@@ -44,6 +44,13 @@ int StreamSink::write(std::string_view bytes) {
 }
 
 bool LineReader::next(std::string_view& line) {
+    if (!nextLine(line)) return false;
+    if (first_ && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    first_ = false;
+    return true;
+}
+
+bool LineReader::nextLine(std::string_view& line) {
     for (;;) {
         const char* start = buffer_.get() + begin_;
         const std::size_t held = end_ - begin_;

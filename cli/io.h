@@ -69,7 +69,8 @@ class StreamSink final : public ByteSink {
 };
 
 // The lines of a source, without their LF (a CR before it is left for the caller). Holds one
-// chunk and the line that runs over it, so memory stays flat however long the input.
+// chunk and the line that runs over it, so memory stays flat however long the input. A byte order
+// mark in front of the first line (as some editors save UTF-8) is not part of it.
 class LineReader {
   public:
     explicit LineReader(ByteSource& source) : source_(source) {}
@@ -78,6 +79,8 @@ class LineReader {
     int error() const { return error_; }
 
   private:
+    bool nextLine(std::string_view& line);
+    bool first_ = true;
     static constexpr std::size_t kChunk = 1 << 16;
     ByteSource& source_;
     std::unique_ptr<char[]> buffer_;  // not cleared: read() fills what is used

@@ -56,6 +56,19 @@ TEST(Cli, WordsStreamedFromStandardInput) {
               "velquorant-cli: 2 of 5 inputs got a note\n");
 }
 
+TEST(Cli, AByteOrderMarkInFrontOfTheInputIsNoPartOfIt) {
+    EXPECT_EQ(run({"--words", "--thousand", ",", "--decimal", "."},
+                  "\xEF\xBB\xBF"
+                  "12\n3\n")
+                  .out,
+              "twelve\nthree\n");
+    const CliRun r = run({"--read"},
+                         "\xEF\xBB\xBF"
+                         "twelve\r\nthree\n");
+    EXPECT_EQ(r.out, "12\n3\n");
+    EXPECT_EQ(r.status, 0);
+}
+
 TEST(Cli, IntegerRequestLayout) {
     const CliRun r = run({"--language", "German", "--thousand", ".", "--decimal", ","}, "1.234.567\n1.2345\n12,75\n\n");
     EXPECT_EQ(r.out,
