@@ -644,7 +644,9 @@ Formats: text is the window's layout (the number in the language's format, the w
 line), or one line of words per input with --words. tsv, csv and json write one row per input:
 the input, the number as the language writes it, the words, and the note if any (csv as RFC 4180
 with CR LF, json as JSON Lines with null for no words or no note). Control characters from the
-input are written as \xHH (\u00HH in JSON).
+input are written as \xHH (\u00HH in JSON; tab, CR and LF as \t, \r and \n in tsv), and
+invisible ones (zero-width characters, direction marks and overrides, line and paragraph
+separators, a byte order mark) as \uHHHH.
 
 Reading back: with --read each input is the words of a number in the language (and gender), or
 with --country of an amount, as velquorant writes them; letter case, runs of blanks, a hyphen for

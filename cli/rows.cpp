@@ -8,10 +8,36 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// Characters that show nothing or move the text around them: zero-width ones, line and paragraph
+// separators, the marks and overrides of direction, the byte order mark. Echoed as they are, they
+// would hide inside a quoted word or make a terminal show a line other than the one written.
+bool isInvisible(char16_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
 void hexByte(OutputBuffer& out, char16_t c) {
     out.bytes("\\x");
     out.byte(kHex[(c >> 4) & 0xF]);
     out.byte(kHex[c & 0xF]);
+}
+
+void hexUnit(OutputBuffer& out, char16_t c) {
+    out.bytes("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4) out.byte(kHex[(c >> shift) & 0xF]);
+}
+
+// A control character as \xHH, an invisible one as \uHHHH; false for any other.
+bool writeUnseen(OutputBuffer& out, char16_t c) {
+    if (isControl(c)) {
+        hexByte(out, c);
+        return true;
+    }
+    if (isInvisible(c)) {
+        hexUnit(out, c);
+        return true;
+    }
+    return false;
 }
 
 // Writes the runs of text that need nothing, and hands every other unit to `special`, which
@@ -23,7 +49,7 @@ void writeWith(OutputBuffer& out, std::u16string_view text, Special special) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c >= 0x20 && c != u'\\' && c != u'"' && c != u',' && !(c >= 0x7F && c <= 0x9F) &&
-            !(kSurrogates && c >= 0xD800 && c <= 0xDFFF))
+            !(kSurrogates && c >= 0xD800 && c <= 0xDFFF) && !isInvisible(c))
             continue;
         out.utf8(text.substr(run, i - run));
         if (!special(c, i)) out.utf8(text.substr(i, 1));
@@ -42,11 +68,7 @@ void writeTsvField(OutputBuffer& out, std::u16string_view text) {
             case u'\\': out.bytes("\\\\"); return true;
             default: break;
         }
-        if (isControl(c)) {
-            hexByte(out, c);
-            return true;
-        }
-        return false;
+        return writeUnseen(out, c);
     });
 }
 
@@ -59,11 +81,7 @@ void writeCsvField(OutputBuffer& out, std::u16string_view text) {
             out.bytes("\"\"");
             return true;
         }
-        if (isControl(c)) {
-            hexByte(out, c);
-            return true;
-        }
-        return false;
+        return writeUnseen(out, c);
     });
     if (quote) out.byte('"');
 }
@@ -79,7 +97,7 @@ void writeJsonString(OutputBuffer& out, std::u16string_view text) {
             case u'\t': out.bytes("\\t"); return true;
             default: break;
         }
-        bool escape = isControl(c);
+        bool escape = isControl(c) || isInvisible(c);
         if (c >= 0xD800 && c <= 0xDBFF)
             escape = !(i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF);
         if (c >= 0xDC00 && c <= 0xDFFF) escape = !(i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF);
@@ -88,8 +106,7 @@ void writeJsonString(OutputBuffer& out, std::u16string_view text) {
             if (c >= 0xD800 && c <= 0xDBFF) out.utf8(text.substr(i, 2));
             return c >= 0xD800 && c <= 0xDFFF;
         }
-        out.bytes("\\u");
-        for (int shift = 12; shift >= 0; shift -= 4) out.byte(kHex[(c >> shift) & 0xF]);
+        hexUnit(out, c);
         return true;
     });
     out.byte('"');
@@ -108,11 +125,7 @@ void writeJsonMember(OutputBuffer& out, std::string_view name, std::u16string_vi
 }  // namespace
 
 void writeEscaped(OutputBuffer& out, std::u16string_view text) {
-    writeWith(out, text, [&](char16_t c, std::size_t) {
-        if (!isControl(c)) return false;
-        hexByte(out, c);
-        return true;
-    });
+    writeWith(out, text, [&](char16_t c, std::size_t) { return writeUnseen(out, c); });
 }
 
 void writeHeader(OutputBuffer& out, Format format, std::string_view eol) {

@@ -367,6 +367,19 @@ TEST(Cli, HostileInputStaysInsideItsField) {
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
 }
 
+// Characters that show nothing or reorder a line on screen (a right-to-left override, a zero-width
+// space, a line separator, a byte order mark inside the text) are written as \uHHHH in every format.
+TEST(Cli, InvisibleCharactersAreShown) {
+    const std::string hostile = "tw\xE2\x80\xAEo\xE2\x80\x8B \xE2\x80\xA8x\xEF\xBB\xBF";  // U+202E U+200B U+2028 U+FEFF
+    const std::string shown = "tw\\u202Eo\\u200B \\u2028x\\uFEFF";
+    EXPECT_EQ(run({"--read"}, hostile + "\n").out, "cannot read: \"" + shown.substr(0, 15) + "\" at character 1\n");
+    for (const char* format : {"tsv", "csv", "json"}) {
+        const std::string out = run({"--read", "-f", format}, hostile + "\n").out;
+        EXPECT_NE(out.find(shown), std::string::npos) << format << ": " << out;
+        EXPECT_EQ(out.find("\xE2\x80"), std::string::npos) << format;
+    }
+}
+
 // A lone surrogate cannot come from UTF-8 input, but a row writer given one escapes it in JSON.
 TEST(Cli, JsonEscapesLoneSurrogates) {
     std::ostringstream sink;
