@@ -377,11 +377,29 @@ class Translator {
         if (r.negative) plain.insert(0, 1, u'-');
     }
 
-    // "cannot read: "zwei" at character 5", or that the words end too soon.
-    static void cannotRead(std::u16string_view words, const Reading& r, std::u16string_view lead,
-                           std::u16string& note) {
+    // "cannot read: "zwei" at character 5", or that the words end too soon; and where the words
+    // are those of a number in another gender ("оди́н" read in the feminine), which --gender reads
+    // them.
+    void cannotRead(std::u16string_view words, const Reading& r, std::u16string_view lead, std::u16string& note) const {
         note = lead;
         appendStopPlace(note, words, r.errorOffset, r.errorWord);
+        if (plan_.amounts) return;  // an amount's gender is its currency's
+        static constexpr std::pair<Gender, std::u16string_view> kGenders[] = {
+            {Gender::Masculine, u"masculine"}, {Gender::Feminine, u"feminine"}, {Gender::Neuter, u"neuter"}};
+        for (const auto& [gender, name] : kGenders) {
+            if (gender == s_.currentGender) continue;
+            const WordReading w = readWords(words, s_.currentLanguage.languageId, gender);
+            if (!w.ok) continue;
+            note += u" (with --gender ";
+            note += name;
+            note += u" they read as ";
+            if (plan_.format == Format::Plain)
+                appendAscii(note, std::to_string(w.value));
+            else
+                note += integerAsWritten(s_.currentLanguage, w.value);
+            note += u')';
+            return;
+        }
     }
 
     // " ("thirty-five")", the word at a difference, or " (the words end there)".
@@ -654,7 +672,8 @@ the space between two words (Latin letters), the stress mark U+0301 of Russian a
 NFC/NFD forms do not matter. The number is written as the language (the country) writes it, or as
 bare digits with --format plain; rows hold the input, the number, the bare value and the note.
 Words that do not name a number are answered with "cannot read:", the word and its character
-(counted from 1) where reading stopped.
+(counted from 1) where reading stopped, and the --gender that reads them where they are the words
+of a number in another gender.
 With --check each input is "NUMBER<TAB>WORDS" (an amount and its words with --country): the
 answer is "ok", or "differs at character N": the number the words say and the words the number
 needs, or "cannot read" with where and why. A number whose words would leave part of it out (a

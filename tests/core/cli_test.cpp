@@ -625,6 +625,20 @@ TEST(CliRead, BadInputIsAnsweredLineByLine) {
               "input,number,value,note\r\nzwölftausend,12.000,12000,\r\n,,,\r\nzwei,2,2,\r\n");
 }
 
+// Words of a number in another gender than the one chosen are refused, with the --gender that
+// reads them; words no gender reads get no such hint.
+TEST(CliRead, WordsOfAnotherGenderNameIt) {
+    EXPECT_EQ(run({"-l", "es", "-g", "f", "--read"}, "veintiún mil\ndoscientos mil\n").out,
+              "cannot read: the words end too soon, at character 13 (with --gender masculine they read as 21.000)\n"
+              "cannot read: the words end too soon, at character 15 (with --gender masculine they read as "
+              "200.000)\n");
+    EXPECT_EQ(run({"-l", "ru", "-g", "f", "-f", "plain", "--check"}, "1\tоди́н\n1000\tодна́ ты́сяча\n").out,
+              "cannot read the words: \"оди́н\" at character 3 (with --gender masculine they read as 1); 1 needs "
+              "\"одна́\"\n"
+              "cannot read the words: \"одна́\" at character 1; 1000 needs \"ты́сяча\"\n");
+    EXPECT_EQ(run({"-c", "ES", "--read"}, "una euro\n").out, "cannot read: \"una\" at character 3\n");
+}
+
 // --check: "number<TAB>words", answered ok or with what differs and where.
 TEST(CliCheck, NumbersAgainstTheirWords) {
     struct Case {
