@@ -57,11 +57,9 @@ CheckWordsDialog::CheckWordsDialog(const vq::Session& session, QWidget* parent) 
                 .arg(qs(vq::countryName(country)), qs(vq::data::languageName(session_.currentCountry.languageId))));
         example += decimal + QStringLiteral("56");
     } else {
-        const QString genders[] = {tr("feminine"), tr("masculine"), tr("neuter")};
-        const int g = static_cast<int>(session_.currentGender);
         contextLabel->setText(tr("Numbers in %1, %2.")
                                   .arg(qs(vq::data::languageName(session_.currentLanguage.languageId)),
-                                       g >= 0 && g < 3 ? genders[g] : genders[2]));
+                                       genderName(session_.currentGender)));
     }
 
     numberField = new QLineEdit(this);
@@ -139,6 +137,14 @@ CheckWordsDialog::~CheckWordsDialog() {
     if (learner_.joinable()) learner_.join();
 }
 
+QString CheckWordsDialog::genderName(vq::Gender gender) {
+    switch (gender) {
+        case vq::Gender::Feminine: return tr("feminine");
+        case vq::Gender::Masculine: return tr("masculine");
+        default: return tr("neuter");
+    }
+}
+
 QString CheckWordsDialog::verdictText(const vq::WordCheck& r, const QString& words) {
     const std::u16string text = u16(words);
     using V = vq::WordCheckVerdict;
@@ -163,6 +169,9 @@ QString CheckWordsDialog::verdictText(const vq::WordCheck& r, const QString& wor
                                             .arg(quoted(r.stopWord));
             break;
     }
+    if (r.verdict == V::WordsUnreadable && !r.otherGenderSaid.empty())
+        line += QLatin1Char(' ') +
+                tr("In the %1 they are the words of %2.").arg(genderName(r.otherGender), qs(r.otherGenderSaid));
     // A warning beside the words: the number was read as a fraction or an exponent.
     if (r.verdict != V::NumberRefused && !r.numberNote.empty()) line += QLatin1Char(' ') + qs(r.numberNote);
     return line;

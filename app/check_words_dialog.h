@@ -37,6 +37,8 @@ class CheckWordsDialog : public QDialog {
 
     // What the verdict line says for a result (the number's and the words' texts as shown).
     static QString verdictText(const vq::WordCheck& result, const QString& words);
+    // "feminine", "masculine" or "neuter", as the dialog names the gender.
+    static QString genderName(vq::Gender gender);
 
   private:
     void showNeededWords();

@@ -252,6 +252,16 @@ WordCheck checkWords(const Session& s, std::u16string_view number, std::u16strin
     c.verdict = WordCheckVerdict::WordsUnreadable;
     c.stopOffset = lead + stop;
     c.stopWord = std::move(stopWord);
+    if (!c.amount) {
+        for (const Gender g : {Gender::Masculine, Gender::Feminine, Gender::Neuter}) {
+            if (g == s.currentGender) continue;
+            const WordReading w = readWords(body, s.currentLanguage.languageId, g);
+            if (!w.ok) continue;
+            c.otherGender = g;
+            c.otherGenderSaid = integerAsWritten(s.currentLanguage, w.value);
+            break;
+        }
+    }
     return c;
 }
 

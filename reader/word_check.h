@@ -57,6 +57,12 @@ struct WordCheck {
     // they end too soon) and the blank-delimited word there as written (empty at the end).
     std::size_t stopOffset = 0;
     std::u16string stopWord;
+
+    // WordsUnreadable, words of an integer: where they are the words of a number in another gender
+    // (the first of masculine, feminine and neuter that reads them), that gender and the number as
+    // the language writes it; otherGenderSaid is empty where no gender reads them.
+    Gender otherGender = Gender::Neuter;
+    std::u16string otherGenderSaid;
 };
 
 // Checks words against a number typed with the session's separators. Reads the session's

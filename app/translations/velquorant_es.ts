@@ -118,6 +118,10 @@
         <source>The words name no number: they stop making sense at character %1, &quot;%2&quot;.</source>
         <translation>Las palabras no nombran ningún número: dejan de tener sentido en el carácter %1, «%2».</translation>
     </message>
+    <message>
+        <source>In the %1 they are the words of %2.</source>
+        <translation>En %1 son las palabras de %2.</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

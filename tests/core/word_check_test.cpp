@@ -165,6 +165,20 @@ TEST(CheckWords, ReadsInTheSessionsLanguageAndGender) {
     EXPECT_NE(checkWords(s, u"21", u"veintiuna").verdict, V::Agree);
 }
 
+TEST(CheckWords, WordsOfAnotherGenderSayWhichReadsThem) {
+    const Session s = test::sessionFor(LanguageId::Russian, Gender::Feminine);
+    WordCheck r = checkWords(s, u"1", u"оди́н");
+    EXPECT_EQ(r.verdict, V::WordsUnreadable);
+    EXPECT_EQ(r.otherGender, Gender::Masculine);
+    EXPECT_EQ(r.otherGenderSaid, u"1");
+    r = checkWords(s, u"2002", u"две ты́сячи два");
+    EXPECT_EQ(r.verdict, V::WordsUnreadable);
+    EXPECT_EQ(r.otherGenderSaid, u"2 002");  // as Russian writes it
+    r = checkWords(s, u"1", u"один два");
+    EXPECT_EQ(r.verdict, V::WordsUnreadable);
+    EXPECT_TRUE(r.otherGenderSaid.empty()) << "no gender reads these";
+}
+
 TEST(CheckWords, MarksOneCharacterOfChineseNumerals) {
     const Session s = test::sessionFor(LanguageId::Chinese);
     const std::u16string given = spellValue(s, 1235);

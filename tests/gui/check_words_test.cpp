@@ -159,6 +159,11 @@ class CheckWordsTest : public QObject, gui::FreshWindows {
             QCOMPARE(d.numberField->text(), QStringLiteral("21"));  // the window's number
             d.wordsField->setPlainText(QStringLiteral("veintiuna"));
             QCOMPARE(d.result().verdict, vq::WordCheckVerdict::Agree);
+            // The masculine's words are no feminine's, and the line says whose they are.
+            d.wordsField->setPlainText(QStringLiteral("veintiún mil"));
+            QCOMPARE(d.result().verdict, vq::WordCheckVerdict::WordsUnreadable);
+            QVERIFY2(d.verdictLabel->text().endsWith(QStringLiteral(" In the masculine they are the words of 21.000.")),
+                     qPrintable(d.verdictLabel->text()));
         });
     }
 
