@@ -161,13 +161,25 @@ std::size_t indexOf(const std::string& utf8, std::size_t offset) {
 }
 
 // Words that were not read raise ReadError: the note, and where reading stopped as a str index
-// with the word there as the str holds it.
+// with the word there as the str holds it: the whole word that holds the place (the next one when
+// it is a blank), as the library gives it, taken from the str so that a lone surrogate stays one.
 [[noreturn]] void raiseNotRead(const py::str& text, const std::string& utf8, const velquorant::Reading& r) {
-    const std::size_t start = indexOf(utf8, r.offset);
-    const std::size_t length = indexOf(r.word, r.word.size());
+    const std::size_t stop = indexOf(utf8, r.offset);
+    const auto blank = [&](Py_ssize_t i) {
+        const Py_UCS4 c = PyUnicode_READ_CHAR(text.ptr(), i);
+        return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x202F || c == 0x3000;
+    };
+    const Py_ssize_t n = PyUnicode_GET_LENGTH(text.ptr());
+    Py_ssize_t begin = static_cast<Py_ssize_t>(stop) < n ? static_cast<Py_ssize_t>(stop) : n;
+    while (begin < n && blank(begin)) ++begin;
+    Py_ssize_t end = begin;
+    if (begin < n) {
+        while (begin > 0 && !blank(begin - 1)) --begin;
+        while (end < n && !blank(end)) ++end;
+    }
     py::object error = py::reinterpret_borrow<py::object>(readErrorType)(r.note);
-    error.attr("offset") = start;
-    error.attr("word") = text[py::slice(static_cast<py::ssize_t>(start), static_cast<py::ssize_t>(start + length), 1)];
+    error.attr("offset") = stop;
+    error.attr("word") = text[py::slice(begin, end, 1)];
     PyErr_SetObject(readErrorType, error.ptr());
     throw py::error_already_set();
 }
