@@ -162,7 +162,8 @@ Choice<Gender> chooseGender(std::string_view typed) {
     return {std::nullopt, "unknown gender " + quoted(typed) + "; use feminine, masculine, neuter, f, m, n or 0-2"};
 }
 
-Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> language) {
+Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> language,
+                          std::string_view howToGiveALanguage) {
     if (auto n = smallNumber(typed, kCountryCount)) return {*n, {}};
     const std::string wanted = lower(typed);
     for (int i = 0; i < kCountryCount; ++i)
@@ -205,7 +206,11 @@ Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> lang
         const bool oneCountry = std::all_of(matches.begin(), matches.end(), [&](int i) {
             return data::countryCodes(i).alpha2 == data::countryCodes(matches[0]).alpha2;
         });
-        if (oneCountry) miss.problem += " (or add --language to choose)";
+        if (oneCountry) {
+            miss.problem += " (or ";
+            miss.problem += howToGiveALanguage;
+            miss.problem += " to choose)";
+        }
         return miss;
     }
     std::vector<std::pair<std::string, int>> keys;

@@ -24,8 +24,10 @@ Choice<LanguageId> chooseLanguage(std::string_view typed);
 Choice<Gender> chooseGender(std::string_view typed);
 
 // A name in any letter case, a number 0-98, an ISO 3166 alpha-2 or alpha-3 code or an ISO 4217
-// code. Where a code matches several rows, the language (when given) picks among them.
-Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> language);
+// code. Where a code matches several rows, the language (when given) picks among them; where
+// none is given, the problem says how to give one ("add --language", "give a language").
+Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> language,
+                          std::string_view howToGiveALanguage = "add --language");
 
 // "Spain (ES, ESP, EUR)", as the lists and the messages show a row.
 std::string describeCountry(int countryIndex);

@@ -1,5 +1,7 @@
 #include "cli/rows.h"
 
+#include "reader/word_check.h"
+
 namespace vq::cli {
 
 namespace {
@@ -8,13 +10,9 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// Characters that show nothing or move the text around them: zero-width ones, line and paragraph
-// separators, the marks and overrides of direction, the byte order mark. Echoed as they are, they
-// would hide inside a quoted word or make a terminal show a line other than the one written.
-bool isInvisible(char16_t c) {
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
+// Echoed as they are, characters that show nothing would hide inside a quoted word, and those
+// that move the text around them would make a terminal show a line other than the one written.
+bool isInvisible(char16_t c) { return isInvisibleCharacter(c); }
 
 void hexByte(OutputBuffer& out, char16_t c) {
     out.bytes("\\x");

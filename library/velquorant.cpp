@@ -149,6 +149,15 @@ std::u16string_view trimmed(std::u16string_view t) {
     return t;
 }
 
+// Words lose the blanks and line breaks at either end, and nothing else: a control character
+// there is no part of any words and is refused where it stands.
+std::u16string_view trimmedWords(std::u16string_view t) {
+    const auto end = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    while (!t.empty() && end(t.front())) t.remove_prefix(1);
+    while (!t.empty() && end(t.back())) t.remove_suffix(1);
+    return t;
+}
+
 // Sets the session's input separators from the caller's, where given: one UTF-16 unit each. With
 // only one given and equal to the other's default, the other makes way as the window's fields do
 // ("." and "," swap). Returns a note when refused.
@@ -186,7 +195,7 @@ struct WordsToRead {
 
 WordsToRead wordsToRead(std::string_view words) {
     WordsToRead w{mapUtf8(words), {}, 0};
-    w.body = trimmed(w.text.units);
+    w.body = trimmedWords(w.text.units);
     w.lead = static_cast<std::size_t>(w.body.data() - w.text.units.data());
     return w;
 }
@@ -211,8 +220,8 @@ Reading notRead(const WordsToRead& w, std::size_t bodyOffset, std::u16string_vie
     std::u16string note = u"cannot read: ";
     if (w.body.empty())
         note += u"no words";
-    else
-        vq::appendStopPlace(note, w.text.units, at, word);
+    else  // the word shown as the companion shows it: a control or invisible character spelt out
+        vq::appendStopPlace(note, w.text.units, at, vq::shownText(word));
     r.note = toUtf8(note);
     return r;
 }
@@ -272,7 +281,7 @@ Lookup findCountry(std::string_view country, std::string_view language) {
         if (!l.ok()) return l;
         languageId = static_cast<vq::LanguageId>(l.id);
     }
-    const vq::cli::Choice<int> c = vq::cli::chooseCountry(country, languageId);
+    const vq::cli::Choice<int> c = vq::cli::chooseCountry(country, languageId, "give a language");
     if (!c.value) return {-1, c.problem};
     const vq::Country row = vq::buildCountry(*c.value);
     if (languageId && row.languageId != *languageId)

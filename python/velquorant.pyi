@@ -120,13 +120,16 @@ def amount(
 ) -> str:
     """The words of a money amount, written with the country's separators unless thousand and decimal say otherwise."""
 
-def find(text: str, language: str | int = "en-US", country: str | int | None = None) -> list[Found]:
-    """Every number of a text, translated (amounts of the country when one is given)."""
+def find(text: str, language: str | int | None = None, country: str | int | None = None) -> list[Found]:
+    """Every number of a text, translated (amounts of the country when one is given). language: without a country
+    the numbers' language (English (US) when none is given); with one, which of the country's languages."""
 
 def read(
-    words: str, language: str | int = "en-US", gender: str | int = "neuter", country: str | int | None = None
+    words: str, language: str | int | None = None, gender: str | int | None = None, country: str | int | None = None
 ) -> int | Decimal:
-    """The number that words name: an int in the language and gender, or with a country the amount as a Decimal."""
+    """The number that words name: an int in the language (English (US) when none is given) and gender (neuter), or
+    with a country the amount as a Decimal, in the country's language (or the one given, where it has two); an
+    amount takes no gender."""
 
 def languages() -> list[Language]:
     """The 22 languages, in the order of their numbers."""

@@ -35,10 +35,11 @@ std::string wordsOrRaise(const velquorant::Words& w) {
 
 // An id given as an int, or the name, number or code given as a str.
 std::string choiceText(const py::handle& value) {
-    if (py::isinstance<py::bool_>(value)) raise("expected a str or an int, not a bool");
+    // A value of another type is the caller's mistake, a TypeError as Python's own calls raise.
+    if (py::isinstance<py::bool_>(value)) throw py::type_error("expected a str or an int, not a bool");
     if (py::isinstance<py::int_>(value)) return std::to_string(value.cast<long long>());
     if (py::isinstance<py::str>(value)) return value.cast<std::string>();
-    raise("expected a str or an int, not " + std::string(py::str(value.get_type().attr("__name__"))));
+    throw py::type_error("expected a str or an int, not " + std::string(py::str(value.get_type().attr("__name__"))));
 }
 
 velquorant::Gender genderOf(const py::handle& value) {
@@ -134,7 +135,8 @@ py::list spellMany(const velquorant::IntegerSpeller& s, const py::iterable& valu
 std::string spellOne(const velquorant::IntegerSpeller& s, const py::handle& number) {
     if (py::isinstance<py::str>(number)) return wordsOrRaise(s.spell(std::string_view(number.cast<std::string>())));
     if (!py::isinstance<py::int_>(number) || py::isinstance<py::bool_>(number))
-        raise("expected an int or a str, not " + std::string(py::str(number.get_type().attr("__name__"))));
+        throw py::type_error("expected an int or a str, not " +
+                             std::string(py::str(number.get_type().attr("__name__"))));
     int overflow = 0;
     const long long x = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
     if (overflow != 0) raise("(out of range)");
@@ -351,35 +353,45 @@ PYBIND11_MODULE(velquorant, m) {
         "find",
         [integerSpeller, amountSpeller](const std::string& text, const py::object& language,
                                         const py::object& country) {
+            // With a country, a language chooses among its rows (Canada in English or French).
             if (!country.is_none()) {
                 const auto& s =
-                    amountSpeller(country, py::none(), py::none(), py::none()).cast<const velquorant::AmountSpeller&>();
+                    amountSpeller(country, language, py::none(), py::none()).cast<const velquorant::AmountSpeller&>();
                 return foundIn(text, s.find(text));
             }
             const auto& s =
-                integerSpeller(language, "neuter", py::none(), py::none()).cast<const velquorant::IntegerSpeller&>();
+                integerSpeller(language.is_none() ? py::str("en-US") : language, "neuter", py::none(), py::none())
+                    .cast<const velquorant::IntegerSpeller&>();
             return foundIn(text, s.find(text));
         },
-        "text"_a, "language"_a = "en-US", "country"_a = py::none(),
-        "Every number of a text, translated (amounts of the country when one is given), as a list of Found.");
+        "text"_a, "language"_a = py::none(), "country"_a = py::none(),
+        "Every number of a text, translated (amounts of the country when one is given), as a list of Found.\n\n"
+        "language: without a country the language of the numbers (English (US) when none is given); with one, "
+        "which of the country's languages (where it has two, as Canada).");
     m.def(
         "read",
         [integerSpeller, amountSpeller](const py::str& words, const py::object& language, const py::object& gender,
                                         const py::object& country) -> py::object {
             if (!country.is_none()) {
+                // An amount's words take the gender of its currency; a language chooses among the
+                // country's rows (Canada in English or French), and one it does not have is refused.
+                if (!gender.is_none())
+                    raise("an amount takes the gender of its currency: give no gender with a country");
                 const auto& s =
-                    amountSpeller(country, py::none(), py::none(), py::none()).cast<const velquorant::AmountSpeller&>();
+                    amountSpeller(country, language, py::none(), py::none()).cast<const velquorant::AmountSpeller&>();
                 return readAmount(s, words);
             }
-            const auto& s =
-                integerSpeller(language, gender, py::none(), py::none()).cast<const velquorant::IntegerSpeller&>();
+            const auto& s = integerSpeller(language.is_none() ? py::str("en-US") : language,
+                                           gender.is_none() ? py::str("neuter") : gender, py::none(), py::none())
+                                .cast<const velquorant::IntegerSpeller&>();
             return readInteger(s, words);
         },
-        "words"_a, "language"_a = "en-US", "gender"_a = "neuter", "country"_a = py::none(),
-        "The number that words name: an int in the language and gender, or with a country the amount as a "
-        "decimal.Decimal.\n\nLetter case, runs of blanks, a hyphen for the space between two words and the stress "
-        "mark U+0301 of Russian and Serbian do not matter; words that name no number raise ReadError with where they "
-        "stop making sense.");
+        "words"_a, "language"_a = py::none(), "gender"_a = py::none(), "country"_a = py::none(),
+        "The number that words name: an int in the language (English (US) when none is given) and gender (neuter), "
+        "or with a country the amount as a decimal.Decimal, in the country's language (or the one given, where it has "
+        "two); an amount takes no gender.\n\nLetter case, runs of blanks, a hyphen for the space between two words, "
+        "the stress mark U+0301 (of Russian and Serbian, and anywhere it accents no letter) and NFC or NFD forms do "
+        "not matter; words that name no number raise ReadError with where they stop making sense.");
     m.def("languages", &velquorant::languages, "The 22 languages, in the order of their numbers.");
     m.def("countries", &velquorant::countries, "The 99 countries, in the order of their numbers.");
 }

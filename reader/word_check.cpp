@@ -144,6 +144,30 @@ bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount) 
     return readsOnlySwapped(typed, s.userThousandSeparator, s.userDecimalSeparator, maxDecimals, amount);
 }
 
+bool isInvisibleCharacter(char16_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+std::u16string shownText(std::u16string_view text) {
+    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    std::u16string shown;
+    shown.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            shown += u"\\x";
+            shown += kHex[c >> 4 & 0xF];
+            shown += kHex[c & 0xF];
+        } else if (isInvisibleCharacter(c)) {
+            shown += u"\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) shown += kHex[c >> shift & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::u16string quotedWord(std::u16string_view word) {
     constexpr std::size_t kMost = 40;
     std::size_t end = 0;

@@ -99,6 +99,14 @@ std::u16string swappedNote(char16_t thousand, char16_t decimal);
 // engine/separator_fit.h); an amount with as many decimals as the country's subunits have.
 bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount);
 
+// Whether a character shows nothing or moves the text around it: zero-width characters, line and
+// paragraph separators, the marks and overrides of direction, the byte order mark.
+bool isInvisibleCharacter(char16_t c);
+
+// A text as the notes show what they quote: control characters as \xHH and invisible characters
+// as \uHHHH, so that nothing in it can drive a terminal or hide.
+std::u16string shownText(std::u16string_view text);
+
 // A word for a note: a very long one (a pasted line of 100,000 letters) cut to its first 40
 // characters, never inside a surrogate pair, and "…" after it.
 std::u16string quotedWord(std::u16string_view word);

@@ -90,6 +90,25 @@ def test_refused_choices_and_types():
         velquorant.read("one dollar", country="Atlantis")
     with pytest.raises(TypeError):
         velquorant.read(12)
+    # With a country the language picks its row, or is refused where the country has no such row;
+    # an amount takes its currency's gender.
+    words = velquorant.amount("1 234,56", country="CA", language="fr")
+    assert velquorant.read(words, country="CA", language="fr") == Decimal("1234.56")
+    assert velquorant.read("rei yen, iti sen", country="JP", language="ja-Latn") == Decimal("0.01")
+    with pytest.raises(velquorant.Error, match="spells its amounts in English"):
+        velquorant.read("zero dollars and one cent", country="US", language="de")
+    with pytest.raises(velquorant.Error, match="give no gender"):
+        velquorant.read("zero dollars and one cent", country="US", gender="feminine")
+    with pytest.raises(velquorant.Error, match="or give a language to choose"):
+        velquorant.read(words, country="CA")
+    assert [f.words for f in velquorant.find("12,50", country="CA", language="fr")] == ["douze dollars et cinquante cents"]
+
+
+def test_notes_spell_out_control_and_invisible_characters():
+    with pytest.raises(velquorant.ReadError) as stopped:
+        velquorant.read("\x1b[2Jone")
+    assert str(stopped.value) == 'cannot read: "\\x1B[2Jone" at character 1'
+    assert (stopped.value.offset, stopped.value.word) == (0, "\x1b[2Jone")
 
 
 def test_threads_share_a_reader():

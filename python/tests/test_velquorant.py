@@ -66,6 +66,16 @@ def test_wrong_types_are_refused_not_converted():
     for call in (lambda: velquorant.spell(1.5), lambda: velquorant.spell(True), lambda: velquorant.spell_many([1, "2"])):
         with pytest.raises((velquorant.Error, TypeError)):
             call()
+    # A choice of another type is a TypeError, whatever the type.
+    for call in (
+        lambda: velquorant.spell(1, language=True),
+        lambda: velquorant.read("one", gender=1.0),
+        lambda: velquorant.read("one", language=["en"]),
+        lambda: velquorant.IntegerSpeller(b"de"),
+        lambda: velquorant.spell(None),
+    ):
+        with pytest.raises(TypeError):
+            call()
 
 
 def test_an_exponent_gives_the_words_with_a_warning():

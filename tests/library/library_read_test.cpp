@@ -100,7 +100,12 @@ TEST(LibraryRead, StopsAtAByteOffsetOfTheWordsGiven) {
         {"  dos zwei", 6, "zwei", "cannot read: \"zwei\" at character 7"},
         {"dos mil 5", 8, "5", "cannot read: \"5\" at character 9"},
         {"menos", 5, "", "cannot read: the words end too soon, at character 6"},
-        {"dos \x01 mil", 4, "\x01", "cannot read: \"\x01\" at character 5"},
+        // A control or invisible character is spelt out in the note, and refused at either end too:
+        // only blanks and line breaks there are no part of the words.
+        {"dos \x01 mil", 4, "\x01", "cannot read: \"\\x01\" at character 5"},
+        {"\x1B[2Jdos", 0, "\x1B[2Jdos", "cannot read: \"\\x1B[2Jdos\" at character 1"},
+        {"dos mil\x07", 7, "mil\x07", "cannot read: \"mil\\x07\" at character 8"},
+        {"dos\xE2\x80\xAE mil", 3, "dos\xE2\x80\xAE", "cannot read: \"dos\\u202E\" at character 4"},
         {"dos \xFF mil", 4, "\xEF\xBF\xBD", "cannot read: \"\xEF\xBF\xBD\" at character 5"},
         {" \n ", 3, "", "cannot read: no words"},
     };
