@@ -13,15 +13,17 @@ namespace vq {
 
 namespace {
 
-bool isEndBlank(char16_t c) { return c <= u' '; }
+bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029'; }
+
+// What either end of a pasted text may carry that is no part of it: blanks and line breaks. A
+// control character there is read, and refused where it stands.
+bool isEndBlank(char16_t c) { return c == u' ' || c == u'\t' || isLineBreak(c); }
 
 std::u16string_view trimmedEnds(std::u16string_view t) {
     while (!t.empty() && isEndBlank(t.front())) t.remove_prefix(1);
     while (!t.empty() && isEndBlank(t.back())) t.remove_suffix(1);
     return t;
 }
-
-bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029'; }
 
 // Where one piece of words ends and the next starts: the blanks and hyphens the reader reads as
 // breaks between words.

@@ -67,9 +67,9 @@ struct WordCheck {
 
 // Checks words against a number typed with the session's separators. Reads the session's
 // language and gender, or, where decimalSeparatorInNumber is set (the Currency tab), its country;
-// changes nothing in it. Blanks and control characters at either end of either text are not part
-// of it (a pasted text often ends with a line break), and a line break inside the words is a
-// blank, as it is to a reader of a wrapped paragraph; offsets stay those of the words as given.
+// changes nothing in it. Blanks and line breaks at either end of either text are not part of it
+// (a pasted text often ends with a line break), and a line break inside the words is a blank, as
+// it is to a reader of a wrapped paragraph; offsets stay those of the words as given.
 WordCheck checkWords(const Session& s, std::u16string_view number, std::u16string_view words);
 
 // Learns what checkWords reads with the session (the language's words, or the country's amount

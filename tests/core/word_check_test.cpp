@@ -228,9 +228,15 @@ TEST(CheckWords, BadWordsAreRefusedWhereTheyStand) {
         std::u16string words;
         std::size_t stop;
     } cases[] = {
-        {u"one thousand \xD800two", 13}, {u"one thousand two\xDC00", 16},
-        {u"one thousand 2", 13},         {u"eins tausend", 0},
-        {u"one \u0007thousand", 4},      {longLine, 13},
+        {u"one thousand \xD800two", 13},
+        {u"one thousand two\xDC00", 16},
+        {u"one thousand 2", 13},
+        {u"eins tausend", 0},
+        {u"one \u0007thousand", 4},
+        {longLine, 13},
+        // Only blanks and line breaks at the ends are no part of the words; a control character is.
+        {u"\u001B[2Jone thousand two", 0},
+        {u" one thousand two\u0007\r\n", 17},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(readable(c.words.substr(0, 40)));
