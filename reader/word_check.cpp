@@ -146,11 +146,6 @@ bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount) 
     return readsOnlySwapped(typed, s.userThousandSeparator, s.userDecimalSeparator, maxDecimals, amount);
 }
 
-bool isInvisibleCharacter(char16_t c) {
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
 std::u16string shownText(std::u16string_view text) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     std::u16string shown;

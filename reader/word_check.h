@@ -100,8 +100,13 @@ std::u16string swappedNote(char16_t thousand, char16_t decimal);
 bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount);
 
 // Whether a character shows nothing or moves the text around it: zero-width characters, line and
-// paragraph separators, the marks and overrides of direction, the byte order mark.
-bool isInvisibleCharacter(char16_t c);
+// paragraph separators, the marks and overrides of direction, the byte order mark. Inline: the
+// companion asks it of every unit it writes.
+inline bool isInvisibleCharacter(char16_t c) {
+    if (c < 0x200B) return false;
+    if (c <= 0x2069) return c <= 0x200F || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) || c >= 0x2066;
+    return c == 0xFEFF;
+}
 
 // A text as the notes show what they quote: control characters as \xHH and invisible characters
 // as \uHHHH, so that nothing in it can drive a terminal or hide.
