@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <system_error>
 
+#include "app/translations.h"
 #include "currency/countries.h"
 #include "data/language_source.h"
 
@@ -154,7 +155,7 @@ QString CheckWordsDialog::verdictText(const vq::WordCheck& r, const QString& wor
             line = r.neededWords.empty() ? tr("Type a number and paste its words.")
                                          : tr("Paste the words to check against %1.").arg(qs(r.number));
             break;
-        case V::NumberRefused: line = tr("The number cannot be spelled: %1").arg(qs(r.numberNote)); break;
+        case V::NumberRefused: line = tr("The number cannot be spelled: %1").arg(shownCoreText(r.numberNote)); break;
         case V::Agree: line = tr("The words agree with %1.").arg(qs(r.number)); break;
         case V::Differ:
             line = tr("The words do not agree with %1: they say %2. They part at character %3.")
@@ -173,7 +174,7 @@ QString CheckWordsDialog::verdictText(const vq::WordCheck& r, const QString& wor
         line += QLatin1Char(' ') +
                 tr("In the %1 they are the words of %2.").arg(genderName(r.otherGender), qs(r.otherGenderSaid));
     // A warning beside the words: the number was read as a fraction or an exponent.
-    if (r.verdict != V::NumberRefused && !r.numberNote.empty()) line += QLatin1Char(' ') + qs(r.numberNote);
+    if (r.verdict != V::NumberRefused && !r.numberNote.empty()) line += QLatin1Char(' ') + shownCoreText(r.numberNote);
     return line;
 }
 

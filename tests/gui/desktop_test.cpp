@@ -28,6 +28,7 @@
 #include "app/generate_dialog.h"
 #include "app/output_file.h"
 #include "app/translations.h"
+#include "engine/speller.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -552,6 +553,13 @@ class DesktopTest : public QObject, gui::FreshWindows {
             generate.show();
             QApplication::processEvents();
             QCOMPARE(gui::cutOffControl(generate), QString());
+            // The core's warning beside checked words is shown in the window's language too.
+            vq::WordCheck warned;
+            warned.verdict = vq::WordCheckVerdict::Agree;
+            warned.number = u"1,000";
+            warned.numberNote = vq::kCheckThousandSeparatorNote;
+            QCOMPARE(CheckWordsDialog::verdictText(warned, QStringLiteral("one thousand")),
+                     QStringLiteral("Las palabras concuerdan con 1,000. *** Revise su \"Separador de miles\""));
         }
         QVERIFY(!installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)));
         QApplication::processEvents();
