@@ -174,7 +174,12 @@ QString CheckWordsDialog::verdictText(const vq::WordCheck& r, const QString& wor
         line += QLatin1Char(' ') +
                 tr("In the %1 they are the words of %2.").arg(genderName(r.otherGender), qs(r.otherGenderSaid));
     // A warning beside the words: the number was read as a fraction or an exponent.
-    if (r.verdict != V::NumberRefused && !r.numberNote.empty()) line += QLatin1Char(' ') + shownCoreText(r.numberNote);
+    if (r.verdict != V::NumberRefused && r.spelledDecimals > 0)
+        line += QLatin1Char(' ') +
+                tr("(only %1 decimal digits are spelled: the rest, and decimals that are not digits, are left out)")
+                    .arg(r.spelledDecimals);
+    else if (r.verdict != V::NumberRefused && !r.numberNote.empty())
+        line += QLatin1Char(' ') + shownCoreText(r.numberNote);
     return line;
 }
 

@@ -103,7 +103,10 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
     if (c.amount) {
         const std::u16string entry = spellAmount(s, typed);
         takeEntry(entry, s.statusText, c);
-        if (c.verdict != WordCheckVerdict::NumberRefused) c.numberNote = cutDecimalsNote(s, typed);
+        if (c.verdict != WordCheckVerdict::NumberRefused) {
+            c.numberNote = cutDecimalsNote(s, typed);
+            if (!c.numberNote.empty()) c.spelledDecimals = s.currentCountry.subunitDigits();
+        }
     } else {
         s.inputText = typed;
         s.outputText.clear();

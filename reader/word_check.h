@@ -43,6 +43,9 @@ struct WordCheck {
                                  // (the number read as a fraction or an exponent, an amount's decimals
                                  // beyond its subunits), or empty
     std::u16string neededWords;  // the words the number needs (empty when the number is refused)
+    // An amount typed with decimals its words do not say (see cutDecimalsNote, which numberNote then
+    // holds): the decimal digits the words say; 0 otherwise.
+    int spelledDecimals = 0;
 
     // Differ and WordsUnreadable: where the two texts first part. The marks cover the piece (a
     // word, or the part of a hyphenated word, or one Chinese or Japanese character) that holds the

@@ -122,6 +122,10 @@
         <source>In the %1 they are the words of %2.</source>
         <translation>En %1 son las palabras de %2.</translation>
     </message>
+    <message>
+        <source>(only %1 decimal digits are spelled: the rest, and decimals that are not digits, are left out)</source>
+        <translation>(solo se escriben %1 decimales: el resto, y los decimales que no son dígitos, se omiten)</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

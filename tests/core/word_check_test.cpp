@@ -319,9 +319,11 @@ TEST(CheckWords, AmountsOfTheSessionsCountry) {
         r = checkWords(s, typed, needed);
         EXPECT_EQ(r.numberNote, cutDecimalsNote(s, typed)) << readable(typed);
         EXPECT_FALSE(r.numberNote.empty()) << readable(typed);
+        EXPECT_EQ(r.spelledDecimals, 2) << readable(typed);
     }
     for (const std::u16string_view typed : {u"1.234,56", u"1.234,560", u"1.234"}) {
         EXPECT_TRUE(checkWords(s, typed, needed).numberNote.empty()) << readable(typed);
+        EXPECT_EQ(checkWords(s, typed, needed).spelledDecimals, 0) << readable(typed);
     }
 }
 

@@ -560,6 +560,12 @@ class DesktopTest : public QObject, gui::FreshWindows {
             warned.numberNote = vq::kCheckThousandSeparatorNote;
             QCOMPARE(CheckWordsDialog::verdictText(warned, QStringLiteral("one thousand")),
                      QStringLiteral("Las palabras concuerdan con 1,000. *** Revise su \"Separador de miles\""));
+            warned.number = u"1,00";
+            warned.numberNote = u"(only 2 decimal digits are spelled: …)";
+            warned.spelledDecimals = 2;
+            QCOMPARE(CheckWordsDialog::verdictText(warned, QStringLiteral("un euro")),
+                     QStringLiteral("Las palabras concuerdan con 1,00. (solo se escriben 2 decimales: el resto, y los "
+                                    "decimales que no son dígitos, se omiten)"));
         }
         QVERIFY(!installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)));
         QApplication::processEvents();
