@@ -384,22 +384,18 @@ class Translator {
         note = lead;
         appendStopPlace(note, words, r.errorOffset, r.errorWord);
         if (plan_.amounts) return;  // an amount's gender is its currency's
-        static constexpr std::pair<Gender, std::u16string_view> kGenders[] = {
-            {Gender::Masculine, u"masculine"}, {Gender::Feminine, u"feminine"}, {Gender::Neuter, u"neuter"}};
-        for (const auto& [gender, name] : kGenders) {
-            if (gender == s_.currentGender) continue;
-            const WordReading w = readWords(words, s_.currentLanguage.languageId, gender);
-            if (!w.ok) continue;
-            note += u" (with --gender ";
-            note += name;
-            note += u" they read as ";
-            if (plan_.format == Format::Plain)
-                appendAscii(note, std::to_string(w.value));
-            else
-                note += integerAsWritten(s_.currentLanguage, w.value);
-            note += u')';
-            return;
-        }
+        const OtherGenderReading other = readInAnotherGender(words, s_.currentLanguage.languageId, s_.currentGender);
+        if (!other.found) return;
+        note += u" (with --gender ";
+        note += other.gender == Gender::Masculine  ? u"masculine"
+                : other.gender == Gender::Feminine ? u"feminine"
+                                                   : u"neuter";
+        note += u" they read as ";
+        if (plan_.format == Format::Plain)
+            appendAscii(note, std::to_string(other.value));
+        else
+            note += integerAsWritten(s_.currentLanguage, other.value);
+        note += u')';
     }
 
     // " ("thirty-five")", the word at a difference, or " (the words end there)".

@@ -357,7 +357,20 @@ Reading IntegerSpeller::read(std::string_view words) const {
     const WordsToRead w = wordsToRead(words);
     if (w.body.empty()) return notRead(w, 0, {});
     const vq::WordReading read = vq::readWords(w.body, s.currentLanguage.languageId, s.currentGender);
-    if (!read.ok) return notRead(w, read.errorOffset, read.errorWord);
+    if (!read.ok) {
+        Reading refused = notRead(w, read.errorOffset, read.errorWord);
+        // Words of a number in another gender say which, as the companion's notes do.
+        const vq::OtherGenderReading other =
+            vq::readInAnotherGender(w.body, s.currentLanguage.languageId, s.currentGender);
+        if (other.found) {
+            refused.note += other.gender == vq::Gender::Masculine  ? " (in the masculine they read as "
+                            : other.gender == vq::Gender::Feminine ? " (in the feminine they read as "
+                                                                   : " (in the neuter they read as ";
+            refused.note += toUtf8(vq::integerAsWritten(s.currentLanguage, other.value));
+            refused.note += ')';
+        }
+        return refused;
+    }
     Reading r;
     r.value = read.value;
     r.negative = read.value < 0;

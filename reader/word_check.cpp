@@ -277,13 +277,10 @@ WordCheck checkWords(const Session& s, std::u16string_view number, std::u16strin
     c.stopOffset = lead + stop;
     c.stopWord = std::move(stopWord);
     if (!c.amount) {
-        for (const Gender g : {Gender::Masculine, Gender::Feminine, Gender::Neuter}) {
-            if (g == s.currentGender) continue;
-            const WordReading w = readWords(body, s.currentLanguage.languageId, g);
-            if (!w.ok) continue;
-            c.otherGender = g;
-            c.otherGenderSaid = integerAsWritten(s.currentLanguage, w.value);
-            break;
+        if (const OtherGenderReading other = readInAnotherGender(body, s.currentLanguage.languageId, s.currentGender);
+            other.found) {
+            c.otherGender = other.gender;
+            c.otherGenderSaid = integerAsWritten(s.currentLanguage, other.value);
         }
     }
     return c;

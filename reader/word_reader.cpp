@@ -130,6 +130,20 @@ WordReading readWords(std::u16string_view text, LanguageId language, Gender gend
     return readBySearch(text, voc, session);
 }
 
+OtherGenderReading readInAnotherGender(std::u16string_view text, LanguageId language, Gender refusedIn) {
+    OtherGenderReading other;
+    for (const Gender g : {Gender::Masculine, Gender::Feminine, Gender::Neuter}) {
+        if (g == refusedIn) continue;
+        const WordReading r = readWords(text, language, g);
+        if (!r.ok) continue;
+        other.found = true;
+        other.gender = g;
+        other.value = r.value;
+        break;
+    }
+    return other;
+}
+
 std::size_t firstDifference(std::u16string_view words, std::u16string_view expected, LanguageId language) {
     const Vocabulary& voc = vocabulary(language);
     TextKey key;

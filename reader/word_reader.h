@@ -43,6 +43,16 @@ struct WordReading {
 // from several threads.
 WordReading readWords(std::u16string_view text, LanguageId language, Gender gender);
 
+// For words readWords refuses in a gender: the first other gender of masculine, feminine and
+// neuter in which they are the words of a number, and that number ("оди́н" refused in the
+// feminine is 1 in the masculine). found is false where no gender reads them.
+struct OtherGenderReading {
+    bool found = false;
+    Gender gender = Gender::Neuter;
+    std::int64_t value = 0;
+};
+OtherGenderReading readInAnotherGender(std::u16string_view text, LanguageId language, Gender refusedIn);
+
 // Where words and the expected words (usually the speller's words for a number) first differ,
 // compared as readWords compares them: the offset in words, words.size() when words stop short,
 // or npos when they agree. For a check of "number = words" that marks the first difference.

@@ -73,7 +73,8 @@ struct Reading {
     std::size_t offset = 0;     // when not read: in bytes, into the words given, where reading stopped (the
                                 // end of the words when they end too soon)
     std::string word;           // when not read: the blank-delimited word there, as written; empty at the end
-    std::string note;           // when not read: why, as velquorant-cli says it; empty when read
+    std::string note;           // when not read: why, as velquorant-cli says it, with the gender that reads
+                                // the words where they are a number's in another; empty when read
     bool ok() const noexcept { return note.empty(); }
 };
 

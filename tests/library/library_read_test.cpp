@@ -127,6 +127,15 @@ TEST(LibraryRead, StopsAtAByteOffsetOfTheWordsGiven) {
     EXPECT_EQ(r.note, "cannot read: \"" + std::string(40, 'x') + "\xE2\x80\xA6\" at character 5");
 }
 
+// Words of a number in another gender are refused, and the note says which gender reads them.
+TEST(LibraryRead, WordsOfAnotherGenderAreNamedInTheNote) {
+    const velquorant::Reading r = velquorant::IntegerSpeller("ru", Gender::feminine).read("две ты́сячи два");
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.note, "cannot read: \"два\" at character 15 (in the masculine they read as 2 002)");
+    EXPECT_EQ(velquorant::IntegerSpeller("ru", Gender::feminine).read("один два").note,
+              "cannot read: \"два\" at character 6");
+}
+
 TEST(LibraryRead, ARefusedSpellerReadsNothing) {
     EXPECT_EQ(velquorant::IntegerSpeller("xx").read("one").note, velquorant::IntegerSpeller("xx").note());
     EXPECT_FALSE(velquorant::read("one", "xx").ok());
