@@ -104,6 +104,13 @@ def test_refused_choices_and_types():
     assert [f.words for f in velquorant.find("12,50", country="CA", language="fr")] == ["douze dollars et cinquante cents"]
 
 
+def test_words_of_another_gender_name_it():
+    with pytest.raises(velquorant.ReadError) as stopped:
+        velquorant.read("uno", language="es", gender="feminine")
+    assert str(stopped.value) == 'cannot read: "uno" at character 3 (in the neuter they read as 1)'
+    assert stopped.value.word == "uno"
+
+
 def test_notes_spell_out_control_and_invisible_characters():
     with pytest.raises(velquorant.ReadError) as stopped:
         velquorant.read("\x1b[2Jone")
