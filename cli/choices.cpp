@@ -162,6 +162,14 @@ Choice<Gender> chooseGender(std::string_view typed) {
     return {std::nullopt, "unknown gender " + quoted(typed) + "; use feminine, masculine, neuter, f, m, n or 0-2"};
 }
 
+std::string_view genderName(Gender gender) {
+    switch (gender) {
+        case Gender::Feminine: return "feminine";
+        case Gender::Masculine: return "masculine";
+        default: return "neuter";
+    }
+}
+
 Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> language,
                           std::string_view howToGiveALanguage) {
     if (auto n = smallNumber(typed, kCountryCount)) return {*n, {}};

@@ -22,6 +22,8 @@ Choice<LanguageId> chooseLanguage(std::string_view typed);
 
 // feminine, masculine, neuter, f, m, n or 0-2.
 Choice<Gender> chooseGender(std::string_view typed);
+// "feminine", "masculine" or "neuter": the name chooseGender reads.
+std::string_view genderName(Gender gender);
 
 // A name in any letter case, a number 0-98, an ISO 3166 alpha-2 or alpha-3 code or an ISO 4217
 // code. Where a code matches several rows, the language (when given) picks among them; where

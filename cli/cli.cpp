@@ -387,9 +387,7 @@ class Translator {
         const OtherGenderReading other = readInAnotherGender(words, s_.currentLanguage.languageId, s_.currentGender);
         if (!other.found) return;
         note += u" (with --gender ";
-        note += other.gender == Gender::Masculine  ? u"masculine"
-                : other.gender == Gender::Feminine ? u"feminine"
-                                                   : u"neuter";
+        appendAscii(note, genderName(other.gender));
         note += u" they read as ";
         if (plan_.format == Format::Plain)
             appendAscii(note, std::to_string(other.value));
@@ -665,8 +663,9 @@ separators, a byte order mark) as \uHHHH.
 Reading back: with --read each input is the words of a number in the language (and gender), or
 with --country of an amount, as velquorant writes them; letter case, runs of blanks, a hyphen for
 the space between two words (Latin letters), the stress mark U+0301 (of Russian and Serbian,
-and anywhere it accents no letter) and NFC/NFD forms do not matter. The number is written as the language (the country) writes it, or as
-bare digits with --format plain; rows hold the input, the number, the bare value and the note.
+and anywhere it accents no letter) and NFC/NFD forms do not matter. The number is written as the
+language (the country) writes it, or as bare digits with --format plain; rows hold the input, the
+number, the bare value and the note.
 Words that do not name a number are answered with "cannot read:", the word and its character
 (counted from 1) where reading stopped, and the --gender that reads them where they are the words
 of a number in another gender.

@@ -10,10 +10,6 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// Echoed as they are, characters that show nothing would hide inside a quoted word, and those
-// that move the text around them would make a terminal show a line other than the one written.
-bool isInvisible(char16_t c) { return isInvisibleCharacter(c); }
-
 void hexByte(OutputBuffer& out, char16_t c) {
     out.bytes("\\x");
     out.byte(kHex[(c >> 4) & 0xF]);
@@ -25,13 +21,15 @@ void hexUnit(OutputBuffer& out, char16_t c) {
     for (int shift = 12; shift >= 0; shift -= 4) out.byte(kHex[(c >> shift) & 0xF]);
 }
 
-// A control character as \xHH, an invisible one as \uHHHH; false for any other.
+// A control character as \xHH, an invisible one as \uHHHH; false for any other. Echoed as they
+// are, characters that show nothing would hide inside a quoted word, and those that move the text
+// around them would make a terminal show a line other than the one written.
 bool writeUnseen(OutputBuffer& out, char16_t c) {
     if (isControl(c)) {
         hexByte(out, c);
         return true;
     }
-    if (isInvisible(c)) {
+    if (isInvisibleCharacter(c)) {
         hexUnit(out, c);
         return true;
     }
@@ -47,7 +45,7 @@ void writeWith(OutputBuffer& out, std::u16string_view text, Special special) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c >= 0x20 && c != u'\\' && c != u'"' && c != u',' && !(c >= 0x7F && c <= 0x9F) &&
-            !(kSurrogates && c >= 0xD800 && c <= 0xDFFF) && !isInvisible(c))
+            !(kSurrogates && c >= 0xD800 && c <= 0xDFFF) && !isInvisibleCharacter(c))
             continue;
         out.utf8(text.substr(run, i - run));
         if (!special(c, i)) out.utf8(text.substr(i, 1));
@@ -95,7 +93,7 @@ void writeJsonString(OutputBuffer& out, std::u16string_view text) {
             case u'\t': out.bytes("\\t"); return true;
             default: break;
         }
-        bool escape = isControl(c) || isInvisible(c);
+        bool escape = isControl(c) || isInvisibleCharacter(c);
         if (c >= 0xD800 && c <= 0xDBFF)
             escape = !(i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF);
         if (c >= 0xDC00 && c <= 0xDFFF) escape = !(i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF);

@@ -363,9 +363,9 @@ Reading IntegerSpeller::read(std::string_view words) const {
         const vq::OtherGenderReading other =
             vq::readInAnotherGender(w.body, s.currentLanguage.languageId, s.currentGender);
         if (other.found) {
-            refused.note += other.gender == vq::Gender::Masculine  ? " (in the masculine they read as "
-                            : other.gender == vq::Gender::Feminine ? " (in the feminine they read as "
-                                                                   : " (in the neuter they read as ";
+            refused.note += " (in the ";
+            refused.note += vq::cli::genderName(other.gender);
+            refused.note += " they read as ";
             refused.note += toUtf8(vq::integerAsWritten(s.currentLanguage, other.value));
             refused.note += ')';
         }

@@ -4,10 +4,10 @@
 // and a combining mark become the precomposed letter where Unicode has one (NFD and NFC read
 // alike, Devanagari letters with a nukta the other way round, as NFC keeps them apart); a stress
 // mark U+0301 left over after that is dropped; every run of blanks is one space, and none stands
-// at either end. In the languages written in Latin letters, where
-// a hyphen and a space are the same break, a hyphen between two letters is such a space; one
-// anywhere else (before the first word, where it would read as a minus sign, after the last, or
-// beside a blank or another hyphen) is refused.
+// at either end. In the languages written in Latin letters, where a hyphen and a space are the
+// same break, a hyphen between two letters is such a space; one anywhere else (before the first
+// word, where it would read as a minus sign, after the last, or beside a blank or another
+// hyphen) is refused.
 
 #include <cstddef>
 #include <cstdint>

@@ -184,9 +184,13 @@ class Learner {
         for (int g = 0; g < kGenderCount; ++g) {
             for (std::size_t i = 0; i < stepCount; ++i)
                 for (int q = 1; q <= steps[i].largestCount; ++q) alone[g].push_back(letters(g, q * steps[i].value));
-            bool same = false;
-            for (int e : genders) same = same || alone[e] == alone[g];
-            if (!same) genders.push_back(g);
+            voc_.wordsOf[g] = g;
+            for (int e : genders)
+                if (alone[e] == alone[g]) {
+                    voc_.wordsOf[g] = e;
+                    break;
+                }
+            if (voc_.wordsOf[g] == g) genders.push_back(g);
         }
 
         for (int g : genders) {

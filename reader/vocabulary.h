@@ -133,6 +133,9 @@ struct Vocabulary {
     StretchGuess stretches;                      // the first guess, where the language allows it
     WordGuess guess;                             // the fast guess, tried before the search
     std::array<Session, kGenderCount> sessions;  // one per gender, to spell a value again
+    // For each gender, the first gender whose words for every count of every step are its own
+    // (itself where none before it has them): genders alike here read the same words.
+    std::array<int, kGenderCount> wordsOf{0, 1, 2};
 };
 
 // The vocabularies learnt so far, by language; learnVocabulary fills them.

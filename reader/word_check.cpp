@@ -128,9 +128,8 @@ std::u16string cutDecimalsNote(const Session& s, std::u16string_view typed) {
     }
     if (!cut) return {};
     std::u16string note = u"(only ";
-    note += digitsOf(static_cast<std::int64_t>(spelled));
-    note += spelled == 1 ? u" decimal digit is" : u" decimal digits are";
-    note += u" spelled: the rest, and decimals that are not digits, are left out)";
+    note += digitsOf(static_cast<std::int64_t>(spelled));  // 2 or 3
+    note += u" decimal digits are spelled: the rest, and decimals that are not digits, are left out)";
     return note;
 }
 

@@ -132,8 +132,14 @@ WordReading readWords(std::u16string_view text, LanguageId language, Gender gend
 
 OtherGenderReading readInAnotherGender(std::u16string_view text, LanguageId language, Gender refusedIn) {
     OtherGenderReading other;
+    const Vocabulary& voc = vocabulary(language);
+    const auto wordsOf = [&](Gender g) {
+        const int i = static_cast<int>(g);
+        return i >= 0 && i < kGenderCount ? voc.wordsOf[i] : -1;
+    };
     for (const Gender g : {Gender::Masculine, Gender::Feminine, Gender::Neuter}) {
-        if (g == refusedIn) continue;
+        // A gender with the same words refuses them as well: no reading again.
+        if (wordsOf(g) == wordsOf(refusedIn)) continue;
         const WordReading r = readWords(text, language, g);
         if (!r.ok) continue;
         other.found = true;
