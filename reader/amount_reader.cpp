@@ -146,7 +146,7 @@ const SubunitTails& subunitTails(int countryIndex, const Vocabulary& voc) {
 
 template <class Keep>
 std::vector<Offer> offersOf(const Vocabulary& voc, std::u16string_view letters, std::size_t from, std::size_t& furthest,
-                            Keep keep) {
+                            std::size_t& begun, Keep keep) {
     std::vector<Offer> offers;
     auto collect = [&](const Offer& o) {
         if (keep(o)) offers.push_back(o);
@@ -155,6 +155,7 @@ std::vector<Offer> offersOf(const Vocabulary& voc, std::u16string_view letters, 
     PieceSearch search(voc, letters, false, true, collect);
     const SearchResult result = search.run(from);
     if (result.furthest > furthest) furthest = result.furthest;
+    if (result.begun > begun) begun = result.begun;
     std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.end > b.end; });
     offers.erase(std::unique(offers.begin(), offers.end(),
                              [](const Offer& a, const Offer& b) {
@@ -224,6 +225,7 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
 
     std::size_t agreed = 0;
     std::size_t furthest = 0;
+    std::size_t begun = 0;  // see SearchResult::begun
     struct Amount {
         bool negative;
         std::int64_t units;
@@ -251,7 +253,7 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
     };
 
     const std::vector<Offer> wholes =
-        offersOf(voc, letters, 0, furthest, [](const Offer& o) { return o.magnitude <= kLargestSpelled; });
+        offersOf(voc, letters, 0, furthest, begun, [](const Offer& o) { return o.magnitude <= kLargestSpelled; });
     std::u16string head;
     for (const Offer& whole : wholes) {
         if (whole.end > furthest) furthest = whole.end;
@@ -282,7 +284,7 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
         for (auto [it, end] = tails.count.equal_range(letters.substr(from)); it != end; ++it)
             if (matches(whole.negative, whole.magnitude, it->second)) return reading;
         // And the counts the search finds there, for words that follow the units differently.
-        const std::vector<Offer> parts = offersOf(voc, letters, from, furthest, [&](const Offer& o) {
+        const std::vector<Offer> parts = offersOf(voc, letters, from, furthest, begun, [&](const Offer& o) {
             return !o.negative && o.magnitude > 0 && o.magnitude < perUnit;
         });
         for (const Offer& part : parts)
@@ -291,16 +293,22 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
 
     // Then the same amounts compared in the compared form, which forgives case, blanks, marks.
     makeTextKey(text, hyphen, key);
-    std::u16string lineKey;
+    std::u16string lineKey, agreedKey;  // agreedKey: the words of the amount that agreed furthest
     for (const Amount& a : tried) {
         lineKey.clear();
         appendKeyUnits(wordsLine(s, a.negative, a.units, a.subunits), hyphen, lineKey);
         if (lineKey == key.units) return accept(a);
         const std::size_t common = commonLength(lineKey, key.units);
-        if (common > agreed) agreed = common;
+        if (common > agreed || agreedKey.empty()) {
+            agreed = common;
+            agreedKey = lineKey;
+        }
     }
-    if (agreed > 0 || !wholes.empty()) return refuse(keyOffset(key, agreed, text.size()));
-    return refuse(letterOffset(key, furthest, text.size()));
+    // A number's words that go wrong after a joining word ("treinta y qqq euros") stop at the
+    // word after it, not where the words of the amounts tried part from the text.
+    const std::size_t stop = agreed > 0 || !wholes.empty() ? partingOffset(key, agreedKey, agreed, text.size())
+                                                           : letterOffset(key, furthest, text.size());
+    return refuse(begun > furthest ? stopAfterJoin(text, key, stop, begun) : stop);
 }
 
 }  // namespace vq

@@ -15,6 +15,19 @@ std::size_t commonLength(std::u16string_view a, std::u16string_view b);
 // blank; empty at the end).
 std::u16string wordAt(std::u16string_view text, std::size_t offset);
 
+// Where the blank-delimited word holding an offset starts (the last word's start at the end).
+std::size_t wordStartAt(std::u16string_view text, std::size_t offset);
+
+// Where reading stopped, given where the pieces read so far end (stop) and the furthest letter
+// that the start of a further piece reached (SearchResult::begun): the start of the word that
+// piece went wrong in, where that lies past the stop ("treinta y qqq": "qqq", not "y").
+std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun);
+
+// Where a text whose key shares `common` units with the key of the words expected stops making
+// sense: where they part, or, where a word of the text stops short of the expected word it begins
+// ("dollar" of "dollars", "cent" at the end for "cents"), the start of that word.
+std::size_t partingOffset(const TextKey& key, std::u16string_view expected, std::size_t common, std::size_t textSize);
+
 // The text offset of a key unit or letter; the text's length past the last one.
 std::size_t keyOffset(const TextKey& key, std::size_t unit, std::size_t textSize);
 std::size_t letterOffset(const TextKey& key, std::size_t letter, std::size_t textSize);

@@ -47,25 +47,27 @@ class PieceTrie {
     void finish();  // after the last insert: builds the trie
 
     // Calls found(node, end) for each node with pieces on the path that letters[from...] spell,
-    // the shortest first, while found returns true.
+    // the shortest first, while found returns true. Returns how far the letters follow the trie:
+    // the end of the last piece found, or past it where they are the start of a longer piece.
     template <class Found>
-    void walk(std::u16string_view letters, std::size_t from, Found&& found) const {
+    std::size_t walk(std::u16string_view letters, std::size_t from, Found&& found) const {
         std::uint32_t node = 0;
         std::size_t i = from;
         const std::size_t size = letters.size();
         const char16_t* text = letters.data();
         while (i < size) {
             const Edge* edge = find(node, text[i]);
-            if (edge == nullptr) return;
-            const std::size_t length = edge->labelLength;
-            if (size - i < length) return;
+            if (edge == nullptr) return i;
+            const std::size_t length = edge->labelLength < size - i ? edge->labelLength : size - i;
             const char16_t* label = labels_.data() + edge->labelBegin;
             for (std::size_t k = 1; k < length; ++k)
-                if (label[k] != text[i + k]) return;
+                if (label[k] != text[i + k]) return i + k;
+            if (length < edge->labelLength) return size;
             i += length;
             node = edge->child & ~kHasPieces;
-            if ((edge->child & kHasPieces) != 0 && !found(node, i)) return;
+            if ((edge->child & kHasPieces) != 0 && !found(node, i)) return i;
         }
+        return i;
     }
     std::span<const Piece> pieces(std::uint32_t node) const {
         return {pieces_.data() + nodes_[node].pieceBegin, nodes_[node].pieceCount};
@@ -162,6 +164,10 @@ struct Offer {
 struct SearchResult {
     bool exhausted = true;     // false: the search gave up, having found too many ways to split
     std::size_t furthest = 0;  // the furthest letter that any split reached
+    // The furthest letter reached by the start of a piece that a split could have gone on with
+    // ("treinta y" of "treinta y tres"): a joining word is not where reading stopped when the
+    // word after it is wrong.
+    std::size_t begun = 0;
 };
 
 // Splits letters[from...] into pieces: an optional minus, then counts of ever smaller steps (or
@@ -204,11 +210,12 @@ class PieceSearch {
         std::uint32_t nodes[kMaxMatches];
         std::size_t ends[kMaxMatches];
         std::size_t found = 0;
-        voc_.trie.walk(letters_, pos, [&](std::uint32_t node, std::size_t end) {
+        const std::size_t followed = voc_.trie.walk(letters_, pos, [&](std::uint32_t node, std::size_t end) {
             nodes[found] = node;
             ends[found++] = end;
             return found < kMaxMatches;
         });
+        if (followed > (found != 0 ? ends[found - 1] : pos) && followed > result_.begun) result_.begun = followed;
 
         Outcome outcome = Outcome::Nothing;
         const auto note = [&](Outcome o) {

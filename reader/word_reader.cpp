@@ -16,17 +16,41 @@ std::size_t commonLength(std::u16string_view a, std::u16string_view b) {
     return n;
 }
 
+namespace {
+
+bool isWordBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000'; }
+
+}  // namespace
+
+std::size_t wordStartAt(std::u16string_view text, std::size_t offset) {
+    std::size_t b = offset < text.size() ? offset : text.size();
+    while (b > 0 && !isWordBlank(text[b - 1])) --b;
+    return b;
+}
+
+std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun) {
+    const std::size_t start = wordStartAt(text, letterOffset(key, begun, text.size()));
+    return start > stop ? start : stop;
+}
+
+std::size_t partingOffset(const TextKey& key, std::u16string_view expected, std::size_t common, std::size_t textSize) {
+    const std::u16string_view units = key.units;
+    const bool wordCut = common > 0 && common < expected.size() && expected[common] != u' ' &&
+                         units[common - 1] != u' ' && (common == units.size() || units[common] == u' ');
+    // Only where the text has words before this one: a text of one word (Chinese and Japanese
+    // write no blanks) that the expected words go on from simply ends too soon.
+    const std::size_t blank = wordCut ? units.rfind(u' ', common - 1) : std::u16string_view::npos;
+    return keyOffset(key, blank != std::u16string_view::npos ? blank + 1 : common, textSize);
+}
+
 std::u16string wordAt(std::u16string_view text, std::size_t offset) {
-    const auto blank = [](char16_t c) {
-        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000';
-    };
     if (offset >= text.size()) return {};
     std::size_t b = offset;
-    while (b < text.size() && blank(text[b])) ++b;  // a difference at a blank is shown in the next word
+    while (b < text.size() && isWordBlank(text[b])) ++b;  // a difference at a blank is shown in the next word
     if (b == text.size()) return {};
     std::size_t e = b;
-    while (b > 0 && !blank(text[b - 1])) --b;
-    while (e < text.size() && !blank(text[e])) ++e;
+    while (b > 0 && !isWordBlank(text[b - 1])) --b;
+    while (e < text.size() && !isWordBlank(text[e])) ++e;
     return std::u16string(text.substr(b, e - b));
 }
 
@@ -89,7 +113,9 @@ WordReading refusedAt(std::u16string_view text, std::size_t offset) {
 
     // Then the same values compared in the compared form, which forgives case, blanks, marks.
     makeTextKey(text, voc.hyphenIsBlank, key);
-    std::size_t agreed = 0;  // the most key units any offered value's words shared with the text
+    std::size_t agreed = 0;                 // the most key units any offered value's words shared with the text
+    thread_local std::u16string agreedKey;  // those words
+    agreedKey.clear();
     for (int i = 0; i < checks; ++i) {
         spelled.clear();
         appendSpelledValue(session, values[i], spelled);
@@ -101,10 +127,14 @@ WordReading refusedAt(std::u16string_view text, std::size_t offset) {
             return reading;
         }
         const std::size_t common = commonLength(spelledKey, key.units);
-        if (common > agreed) agreed = common;
+        if (common > agreed || agreedKey.empty()) {
+            agreed = common;
+            agreedKey = spelledKey;
+        }
     }
-    if (offered) return refusedAt(text, keyOffset(key, agreed, text.size()));
-    return refusedAt(text, letterOffset(key, result.furthest, text.size()));
+    if (offered) return refusedAt(text, partingOffset(key, agreedKey, agreed, text.size()));
+    const std::size_t stop = letterOffset(key, result.furthest, text.size());
+    return refusedAt(text, result.begun > result.furthest ? stopAfterJoin(text, key, stop, result.begun) : stop);
 }
 
 }  // namespace

@@ -255,6 +255,14 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         {LanguageId::EnglishUS, Gender::Neuter, u"twenty--one", 6, u"twenty--one"},
         {LanguageId::EnglishUS, Gender::Neuter, u"twenty -one", 7, u"-one"},
         {LanguageId::Hungarian, Gender::Neuter, u"kétezer- egy", 7, u"kétezer-"},
+        // After a joining word the word that follows it is wrong, not the joining word; a text
+        // that ends after one is the start of longer words.
+        {LanguageId::Spanish, Gender::Neuter, u"treinta y qqq", 10, u"qqq"},
+        {LanguageId::Spanish, Gender::Neuter, u"treinta y trez", 10, u"trez"},
+        {LanguageId::Spanish, Gender::Neuter, u"veinte y tres", 7, u"y"},  // "veintitrés": the "y" is wrong
+        {LanguageId::French, Gender::Neuter, u"vingt et qqq", 9, u"qqq"},
+        {LanguageId::EnglishGB, Gender::Neuter, u"one hundred and qqq", 16, u"qqq"},
+        {LanguageId::EnglishGB, Gender::Neuter, u"one thousand and five", 13, u"and"},  // no "and" after a thousand
     };
     for (const Refused& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
@@ -717,6 +725,25 @@ TEST(ReadAmountWords, StopsAtWordsOfAnotherAmount) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorOffset, 0u);
     EXPECT_EQ(r.errorWord, u"5");
+
+    // A word cut short of the one the amount needs is the wrong one, not the word after it.
+    for (const auto& [text, wrong] :
+         {std::pair<std::u16string_view, std::u16string_view>{u"two dollar and zero cents", u"dollar"},
+          {u"zero dollars and two cent", u"cent"}}) {
+        r = readAmountWords(text, usa);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorOffset, text.find(wrong));
+        EXPECT_EQ(r.errorWord, wrong);
+    }
+
+    // A wrong word after the joining word of a number's words.
+    const int spain = 83;
+    ASSERT_EQ(countryName(spain), u"Spain");
+    const std::u16string thirty = u"treinta y qqq euros";
+    r = readAmountWords(thirty, spain);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorOffset, thirty.find(u"qqq"));
+    EXPECT_EQ(r.errorWord, u"qqq");
 }
 
 }  // namespace
