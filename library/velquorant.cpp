@@ -313,6 +313,11 @@ std::shared_ptr<const IntegerSpeller::State> IntegerSpeller::build(Lookup langua
         st->note = language.note;
         return st;
     }
+    // A Gender made from a number out of its range is refused as that number would be by name.
+    if (const int g = static_cast<int>(gender); g < 0 || g > static_cast<int>(Gender::neuter)) {
+        st->note = findGender(std::to_string(g)).note;
+        return st;
+    }
     vq::Session& s = st->session;
     const auto id = static_cast<vq::LanguageId>(language.id);
     s.currentLanguage = vq::buildLanguage(id);

@@ -33,12 +33,24 @@ std::string wordsOrRaise(const velquorant::Words& w) {
     return w.words;
 }
 
+// A str as UTF-8. Lone surrogates, which a str may hold and UTF-8 may not, pass through as the
+// three bytes each that the library reads as one character it cannot read, so that the reading
+// stops there instead of the call failing before it starts.
+std::string utf8Of(const py::str& text) {
+    PyObject* bytes = PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogatepass");
+    if (bytes == nullptr) throw py::error_already_set();
+    std::string r(PyBytes_AS_STRING(bytes), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes)));
+    Py_DECREF(bytes);
+    return r;
+}
+
 // An id given as an int, or the name, number or code given as a str.
 std::string choiceText(const py::handle& value) {
     // A value of another type is the caller's mistake, a TypeError as Python's own calls raise.
     if (py::isinstance<py::bool_>(value)) throw py::type_error("expected a str or an int, not a bool");
-    if (py::isinstance<py::int_>(value)) return std::to_string(value.cast<long long>());
-    if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+    // Any int, however large, is refused by the library with the note that names it.
+    if (py::isinstance<py::int_>(value)) return py::str(value);
+    if (py::isinstance<py::str>(value)) return utf8Of(py::reinterpret_borrow<py::str>(value));
     throw py::type_error("expected a str or an int, not " + std::string(py::str(value.get_type().attr("__name__"))));
 }
 
@@ -49,7 +61,10 @@ velquorant::Gender genderOf(const py::handle& value) {
 }
 
 std::string optionalText(const py::object& value) {
-    return value.is_none() ? std::string() : value.cast<std::string>();
+    if (value.is_none()) return std::string();
+    if (!py::isinstance<py::str>(value))
+        throw py::type_error("expected a str or None, not " + std::string(py::str(value.get_type().attr("__name__"))));
+    return utf8Of(py::reinterpret_borrow<py::str>(value));
 }
 
 velquorant::IntegerSpeller makeIntegerSpeller(const py::object& language, const py::object& gender,
@@ -93,6 +108,13 @@ std::vector<PyFound> foundIn(const std::string& utf8, const velquorant::Findings
     return r;
 }
 
+// The numbers of a str (a lone surrogate in it is a character like any other that is no digit).
+template <class Speller>
+std::vector<PyFound> findIn(const Speller& s, const py::str& text) {
+    const std::string utf8 = utf8Of(text);
+    return foundIn(utf8, s.find(utf8));
+}
+
 std::vector<std::int64_t> valuesOf(const py::iterable& values) {
     std::vector<std::int64_t> r;
     if (py::hasattr(values, "__len__")) r.reserve(py::len(values));
@@ -133,7 +155,8 @@ py::list spellMany(const velquorant::IntegerSpeller& s, const py::iterable& valu
 }
 
 std::string spellOne(const velquorant::IntegerSpeller& s, const py::handle& number) {
-    if (py::isinstance<py::str>(number)) return wordsOrRaise(s.spell(std::string_view(number.cast<std::string>())));
+    if (py::isinstance<py::str>(number))
+        return wordsOrRaise(s.spell(std::string_view(utf8Of(py::reinterpret_borrow<py::str>(number)))));
     if (!py::isinstance<py::int_>(number) || py::isinstance<py::bool_>(number))
         throw py::type_error("expected an int or a str, not " +
                              std::string(py::str(number.get_type().attr("__name__"))));
@@ -141,17 +164,6 @@ std::string spellOne(const velquorant::IntegerSpeller& s, const py::handle& numb
     const long long x = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
     if (overflow != 0) raise("(out of range)");
     return wordsOrRaise(s.spell(static_cast<std::int64_t>(x)));
-}
-
-// A str as UTF-8. Lone surrogates, which a str may hold and UTF-8 may not, pass through as the
-// three bytes each that the library reads as one character it cannot read, so that the reading
-// stops there instead of the call failing before it starts.
-std::string utf8Of(const py::str& text) {
-    PyObject* bytes = PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogatepass");
-    if (bytes == nullptr) throw py::error_already_set();
-    std::string r(PyBytes_AS_STRING(bytes), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes)));
-    Py_DECREF(bytes);
-    return r;
 }
 
 // The str index of a byte offset into the UTF-8 of a str (surrogates passed through as above).
@@ -285,9 +297,8 @@ PYBIND11_MODULE(velquorant, m) {
         .def("spell", &spellOne, "number"_a, "The words of an int, or of a number written as a str.")
         .def("spell_many", &spellMany, "values"_a, "The words of every int, in order, as a list.")
         .def(
-            "find",
-            [](const velquorant::IntegerSpeller& s, const std::string& text) { return foundIn(text, s.find(text)); },
-            "text"_a, "Every number of the text, translated.")
+            "find", [](const velquorant::IntegerSpeller& s, const py::str& text) { return findIn(s, text); }, "text"_a,
+            "Every number of the text, translated.")
         .def("read", &readInteger, "words"_a,
              "The int that words in the language and gender name; raises ReadError where they stop making sense.");
     py::class_<velquorant::AmountSpeller>(m, "AmountSpeller",
@@ -297,18 +308,20 @@ PYBIND11_MODULE(velquorant, m) {
         .def_property_readonly("country", &velquorant::AmountSpeller::countryId)
         .def(
             "spell",
-            [](const velquorant::AmountSpeller& s, const std::string& amount) { return wordsOrRaise(s.spell(amount)); },
+            [](const velquorant::AmountSpeller& s, const py::str& amount) {
+                return wordsOrRaise(s.spell(utf8Of(amount)));
+            },
             "amount"_a, "The words of an amount written with the country's separators.")
         .def(
-            "find",
-            [](const velquorant::AmountSpeller& s, const std::string& text) { return foundIn(text, s.find(text)); },
-            "text"_a, "Every amount of the text, translated.")
+            "find", [](const velquorant::AmountSpeller& s, const py::str& text) { return findIn(s, text); }, "text"_a,
+            "Every amount of the text, translated.")
         .def("read", &readAmount, "words"_a,
              "The amount that words of the country's amounts name, as a decimal.Decimal with the currency's "
              "decimals; raises ReadError where they stop making sense.");
 
-    // The module's functions keep the spellers they make.
-    py::object cache = py::module_::import("functools").attr("lru_cache")(256);
+    // The module's functions keep the spellers they make; typed, so that 1, 1.0 and True, equal as
+    // keys, are each taken or refused as they are given.
+    py::object cache = py::module_::import("functools").attr("lru_cache")("maxsize"_a = 256, "typed"_a = true);
     py::object integerSpeller = cache(m.attr("IntegerSpeller"));
     py::object amountSpeller = cache(m.attr("AmountSpeller"));
     m.attr("_integer_speller") = integerSpeller;
@@ -339,11 +352,11 @@ PYBIND11_MODULE(velquorant, m) {
         "Raises Error at the first value that cannot be spelled.");
     m.def(
         "amount",
-        [amountSpeller](const std::string& amount, const py::object& country, const py::object& language,
+        [amountSpeller](const py::str& amount, const py::object& country, const py::object& language,
                         const py::object& thousand, const py::object& decimal) {
             const auto& s =
                 amountSpeller(country, language, thousand, decimal).cast<const velquorant::AmountSpeller&>();
-            return wordsOrRaise(s.spell(amount));
+            return wordsOrRaise(s.spell(utf8Of(amount)));
         },
         "amount"_a, "country"_a, "language"_a = py::none(), "thousand"_a = py::none(), "decimal"_a = py::none(),
         "The words of a money amount, written with the country's separators unless thousand and decimal say "
@@ -351,18 +364,17 @@ PYBIND11_MODULE(velquorant, m) {
         "where one country has it ('GBP').");
     m.def(
         "find",
-        [integerSpeller, amountSpeller](const std::string& text, const py::object& language,
-                                        const py::object& country) {
+        [integerSpeller, amountSpeller](const py::str& text, const py::object& language, const py::object& country) {
             // With a country, a language chooses among its rows (Canada in English or French).
             if (!country.is_none()) {
                 const auto& s =
                     amountSpeller(country, language, py::none(), py::none()).cast<const velquorant::AmountSpeller&>();
-                return foundIn(text, s.find(text));
+                return findIn(s, text);
             }
             const auto& s =
                 integerSpeller(language.is_none() ? py::str("en-US") : language, "neuter", py::none(), py::none())
                     .cast<const velquorant::IntegerSpeller&>();
-            return foundIn(text, s.find(text));
+            return findIn(s, text);
         },
         "text"_a, "language"_a = py::none(), "country"_a = py::none(),
         "Every number of a text, translated (amounts of the country when one is given), as a list of Found.\n\n"
@@ -389,7 +401,8 @@ PYBIND11_MODULE(velquorant, m) {
         "words"_a, "language"_a = py::none(), "gender"_a = py::none(), "country"_a = py::none(),
         "The number that words name: an int in the language (English (US) when none is given) and gender (neuter), "
         "or with a country the amount as a decimal.Decimal, in the country's language (or the one given, where it has "
-        "two); an amount takes no gender.\n\nLetter case, runs of blanks, a hyphen for the space between two words, "
+        "two); an amount takes no gender.\n\nLetter case, runs of blanks, a hyphen for the space between two words "
+        "(in the languages written in Latin letters), "
         "the stress mark U+0301 (of Russian and Serbian, and anywhere it accents no letter) and NFC or NFD forms do "
         "not matter; words that name no number raise ReadError with where they stop making sense.");
     m.def("languages", &velquorant::languages, "The 22 languages, in the order of their numbers.");

@@ -72,7 +72,8 @@ struct Reading {
     std::string number;         // as the language (the country) writes it: "2.021", "-0,50"; empty when not read
     std::size_t offset = 0;     // when not read: in bytes, into the words given, where reading stopped (the
                                 // end of the words when they end too soon)
-    std::string word;           // when not read: the blank-delimited word there, as written; empty at the end
+    std::string word;           // when not read: the blank-delimited word there, as written (bytes that are
+                                // not UTF-8 as U+FFFD); empty at the end
     std::string note;           // when not read: why, as velquorant-cli says it, with the gender that reads
                                 // the words where they are a number's in another; empty when read
     bool ok() const noexcept { return note.empty(); }

@@ -3,6 +3,7 @@ str indices), and a batch call that gives what single calls give."""
 
 import threading
 import warnings
+from decimal import Decimal
 
 import pytest
 
@@ -73,9 +74,38 @@ def test_wrong_types_are_refused_not_converted():
         lambda: velquorant.read("one", language=["en"]),
         lambda: velquorant.IntegerSpeller(b"de"),
         lambda: velquorant.spell(None),
+        lambda: velquorant.spell(1, thousand=5),
     ):
         with pytest.raises(TypeError):
             call()
+    # Not even once a speller made from an equal value is kept: True, 1.0 and Decimal(1) equal 1.
+    assert velquorant.spell(1, language=1) == "壹"
+    assert velquorant.read("壹", language=1) == 1
+    assert velquorant.amount("1", country=95) == "one dollar and zero cents"
+    for call in (
+        lambda: velquorant.spell(1, language=True),
+        lambda: velquorant.read("壹", language=1.0),
+        lambda: velquorant.read("one", gender=2.0),
+        lambda: velquorant.amount("1", country=Decimal(95)),
+    ):
+        with pytest.raises(TypeError):
+            call()
+
+
+def test_hostile_arguments_get_a_note():
+    # An int of any size is a number no list has.
+    for big in (2**31, 2**63, 2**70, -(2**64)):
+        with pytest.raises(velquorant.Error, match=f'unknown language "{big}"'):
+            velquorant.spell(1, language=big)
+        with pytest.raises(velquorant.Error, match=f'unknown country "{big}"'):
+            velquorant.read("one dollar", country=big)
+    # A lone surrogate is a character that is no digit: refused in a number, passed over by find.
+    with pytest.raises(velquorant.Error, match="is not a valid integer"):
+        velquorant.spell("1\ud800")
+    with pytest.raises(velquorant.Error):
+        velquorant.amount("\ud8001", country="US")
+    found = velquorant.find("\ud800 12")
+    assert [(f.start, f.end, f.words) for f in found] == [(2, 4, "twelve")]
 
 
 def test_an_exponent_gives_the_words_with_a_warning():

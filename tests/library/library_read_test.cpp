@@ -141,6 +141,10 @@ TEST(LibraryRead, ARefusedSpellerReadsNothing) {
     EXPECT_FALSE(velquorant::read("one", "xx").ok());
     EXPECT_FALSE(velquorant::readAmount("one dollar", "Atlantis").ok());
     EXPECT_FALSE(velquorant::IntegerSpeller(99).read("one").ok());
+    // A gender out of its range reads in no gender, rather than in one it does not name.
+    const velquorant::Reading r = velquorant::read("una", "es", static_cast<velquorant::Gender>(7));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.note.starts_with("unknown gender \"7\"")) << r.note;
 }
 
 TEST(LibraryRead, ConcurrentReadsOnSharedSpellers) {

@@ -97,6 +97,9 @@ TEST(Library, RefusalsAreNotesNeverThrown) {
         {"currency of many", velquorant::amount("1", "EUR"), "\"EUR\" matches 12 countries"},
         {"country in another language", velquorant::amount("1", "ES", "de"), "Spain (ES, ESP, EUR) spells"},
         {"amount no number", velquorant::amount("abc", "US"), "(is not a valid number in this language)"},
+        {"gender out of range", velquorant::spell(1, "es", static_cast<velquorant::Gender>(7)), "unknown gender \"7\""},
+        {"gender below range", velquorant::spell(1, "es", static_cast<velquorant::Gender>(-1)),
+         "unknown gender \"-1\""},
     };
     for (const RefusalCase& c : cases) {
         EXPECT_FALSE(c.words.ok()) << c.what;
