@@ -10,6 +10,7 @@
 #include "engine/integer_request.h"
 #include "engine/speller.h"
 #include "engine/window_flow.h"
+#include "reader/word_check.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr CoreText kCoreTexts[] = {
     {vq::kAmountFormatNote,
      QT_TRANSLATE_NOOP("CoreText", " *** Note the differences between your input and the output format.")},
     {vq::kCheckThousandSeparatorNote, QT_TRANSLATE_NOOP("CoreText", "*** Check your \"Thousand separator\"")},
+    {vq::kDecimalsLeftOutNote,
+     QT_TRANSLATE_NOOP("CoreText", "(only the whole number is spelled: its decimals are left out)")},
     {vq::kClipboardWithoutNumbersNote, QT_TRANSLATE_NOOP("CoreText", "The clipboard does not contain numbers.")},
     {vq::kClipboardWithoutTextNote, QT_TRANSLATE_NOOP("CoreText", "The clipboard does not contain text.")},
     {vq::kTranslatingClipboardStatus, QT_TRANSLATE_NOOP("CoreText", "Translating from Clipboard... Please wait.")},

@@ -274,13 +274,16 @@ class Translator {
         } else if (typed.empty()) {
             result = u"cannot read";
             note_ = u"cannot read: no number before the tab";
-        } else if (const Entry e = entryFor(typed, typed, false, true); e.refused || e.words.empty()) {
+        } else if (const Entry e = entryFor(typed, typed, false, false); e.refused || e.words.empty()) {
+            // The number is spelled as the default layout (and the Check Words dialog) spells it,
+            // its thousand separators checked, not as --words spells it.
             result = u"cannot read";
             note_ = u"cannot read the number: ";
-            note_ += e.refused ? e.note : kNotValidIntegerNote;
-        } else if (const std::u16string cut = plan_.amounts ? cutDecimalsNote(s_, typed) : std::u16string();
+            note_ += e.refused ? refusalNote(e.note) : kNotValidIntegerNote;
+        } else if (const std::u16string cut =
+                       plan_.amounts ? cutDecimalsNote(s_, typed) : std::u16string(droppedDecimalsNote(s_, typed));
                    e.warned || !cut.empty()) {
-            // The words would be those of another number than the one typed (its fraction or
+            // The words would be those of another number than the one typed (its decimals or
             // exponent, or decimals beyond the currency's, left out): no answer is "ok".
             result = u"cannot read";
             note_ = u"cannot read the number: ";

@@ -80,7 +80,7 @@ void takeEntry(std::u16string_view entry, std::u16string_view statusText, WordCh
     c.number = entry.substr(0, cut);
     if (second.empty() || second.front() == u'(') {
         c.verdict = WordCheckVerdict::NumberRefused;
-        c.numberNote = second.empty() ? kNotValidIntegerNote : second;
+        c.numberNote = second.empty() ? kNotValidIntegerNote : refusalNote(second);
         return;
     }
     c.neededWords = second;
@@ -112,10 +112,20 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
         s.outputText.clear();
         translateIntegerInput(s);
         takeEntry(s.outputText, s.statusText, c);
+        if (c.verdict != WordCheckVerdict::NumberRefused && c.numberNote.empty())
+            c.numberNote = droppedDecimalsNote(s, typed);
     }
 }
 
 }  // namespace
+
+std::u16string_view droppedDecimalsNote(const Session& s, std::u16string_view typed) {
+    const std::size_t point = typed.find(s.userDecimalSeparator);
+    if (point == std::u16string_view::npos) return {};
+    for (std::size_t i = point + 1; i < typed.size(); ++i)
+        if (typed[i] != u'0') return kDecimalsLeftOutNote;
+    return {};
+}
 
 std::u16string cutDecimalsNote(const Session& s, std::u16string_view typed) {
     const std::size_t point = typed.find(s.userDecimalSeparator);

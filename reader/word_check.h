@@ -89,6 +89,12 @@ std::u16string amountAsWritten(const Country& country, const AmountReading& amou
 // The 1-based character (code point) at a UTF-16 offset: where an editor puts it.
 std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
 
+// The warning for an integer typed with decimals other than zeros: the integer speller spells the
+// whole number before the decimal separator and leaves them out. Empty for any other integer.
+inline constexpr std::u16string_view kDecimalsLeftOutNote =
+    u"(only the whole number is spelled: its decimals are left out)";
+std::u16string_view droppedDecimalsNote(const Session& s, std::u16string_view typed);
+
 // The warning for an amount typed with decimals its words do not say: more decimal digits than
 // the country's subunits have (other than zeros), or decimals that are not digits; the speller
 // spells the amount without them. Empty for any other amount.
@@ -97,6 +103,15 @@ std::u16string cutDecimalsNote(const Session& s, std::u16string_view typed);
 // The note for a number that reads only with the two separators swapped ("1.234,56" typed with
 // "," for thousands): it is refused, never read as another number.
 std::u16string swappedNote(char16_t thousand, char16_t decimal);
+
+// A speller's refusal note alone: for an amount it could not spell the amount speller writes the
+// unit and subunit words after it ("(out of range) de euros, con cero céntimos"), which say
+// nothing of why the number was refused.
+inline std::u16string_view refusalNote(std::u16string_view note) {
+    if (!note.starts_with(u'(')) return note;
+    const std::size_t close = note.find(u')');
+    return close == std::u16string_view::npos ? note : note.substr(0, close + 1);
+}
 
 // Whether a number typed with the session's separators reads only with the two swapped (see
 // engine/separator_fit.h); an amount with as many decimals as the country's subunits have.

@@ -185,6 +185,10 @@
         <source>(Narrow no-break space)</source>
         <translation>(Espacio duro estrecho)</translation>
     </message>
+    <message>
+        <source>(only the whole number is spelled: its decimals are left out)</source>
+        <translation>(solo se escribe el número entero: sus decimales se omiten)</translation>
+    </message>
 </context>
 <context>
     <name>GenerateDialog</name>

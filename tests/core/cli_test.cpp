@@ -661,7 +661,7 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
          "hundred thirty-four\"\n",
          1},
         {{"--check", en}, "12\tzwölf\n", "cannot read the words: \"zwölf\" at character 1; 12 needs \"twelve\"\n", 1},
-        {{"--check", en}, "12a4\ttwelve\n", "cannot read the number: (\"a4\" is not a valid number)\n", 1},
+        {{"--check", en}, "12a4\ttwelve\n", "cannot read the number: (is not a valid integer)\n", 1},
         {{"--check", en}, "1e30\ttwelve\n", "cannot read the number: (out of range)\n", 1},
         {{"--check", en}, "twelve\n", "cannot read: no tab between the number and the words\n", 1},
         {{"--check", en}, "\ttwelve\n", "cannot read: no number before the tab\n", 1},
@@ -681,18 +681,34 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
          "cuatro euros, con cincuenta y seis céntimos\"\n",
          1},
         {{"-c", "US", "--check"}, "-0.50\tminus zero dollars and fifty cents\n", "ok\n", 0},
+        {{"-c", "FR", "--check"}, "1000000000000000\tun euro\n", "cannot read the number: (out of range)\n", 1},
         {{"--check", en}, "1\tone\n\n2\ttwo\n", "ok\n\nok\n", 0},
         // Words of another number than the one typed are never "ok": the speller would leave out
-        // a fraction, an exponent's reading or decimals beyond the currency's.
+        // decimals, an exponent's reading or decimals beyond the currency's.
         {{"--check", en},
          "1000.5\tone thousand\n",
-         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
-         "\"Thousand separator\"\n",
+         "cannot read the number: (only the whole number is spelled: its decimals are left out)\n",
          1},
         {{"--check", en},
          "1.5e2\tone hundred fifty\n",
+         "cannot read the number: (only the whole number is spelled: its decimals are left out)\n",
+         1},
+        {{"--check", en},
+         "1e3\tone thousand\n",
          "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
          "\"Thousand separator\"\n",
+         1},
+        {{"--check", en}, "1000.00\tone thousand\n", "ok\n", 0},
+        // The number is read as the default layout reads it: its thousand separators stand before
+        // whole groups of three.
+        {{"--check", en}, "1,00\tone hundred\n", "cannot read the number: (Misplaced Thousand separator)\n", 1},
+        {{"--check", en},
+         "12,34,567\tone million two hundred thirty-four thousand five hundred sixty-seven\n",
+         "cannot read the number: (Misplaced Thousand separator)\n",
+         1},
+        {{"-l", "es", "-t", ".", "-d", ",", "--check"},
+         "1.0000\tdiez mil\n",
+         "cannot read the number: (Misplaced Thousand separator)\n",
          1},
         {{"-c", "US", "--check"},
          "1,234.569\tone thousand two hundred thirty-four dollars and fifty-six cents\n",

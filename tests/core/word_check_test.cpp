@@ -146,9 +146,21 @@ TEST(CheckWords, NothingToCompareUntilBothAreThere) {
 
 TEST(CheckWords, AWarningBesideTheWordsComesWithThem) {
     const Session s = test::sessionFor(LanguageId::EnglishUS);
-    const WordCheck r = checkWords(s, u"1e3", u"one thousand");
+    WordCheck r = checkWords(s, u"1e3", u"one thousand");
     EXPECT_EQ(r.verdict, V::Agree);
     EXPECT_EQ(r.numberNote, kCheckThousandSeparatorNote);
+    // Decimals the integer speller leaves out; zeros change nothing.
+    for (const std::u16string_view typed : {u"1000.5", u"1,000.x", u"1000.05"}) {
+        r = checkWords(s, typed, u"one thousand");
+        EXPECT_EQ(r.verdict, V::Agree) << readable(typed);
+        EXPECT_EQ(r.numberNote, kDecimalsLeftOutNote) << readable(typed);
+    }
+    for (const std::u16string_view typed : {u"1000", u"1000.", u"1,000.000"})
+        EXPECT_TRUE(checkWords(s, typed, u"one thousand").numberNote.empty()) << readable(typed);
+    // A misplaced thousand separator is refused as the Translate button refuses it.
+    r = checkWords(s, u"1,00", u"one hundred");
+    EXPECT_EQ(r.verdict, V::NumberRefused);
+    EXPECT_EQ(r.numberNote, kMisplacedSeparatorNote);
 }
 
 TEST(CheckWords, ReadsInTheSessionsLanguageAndGender) {
@@ -312,6 +324,11 @@ TEST(CheckWords, AmountsOfTheSessionsCountry) {
     // The session's separators read the amount; the swapped pair is refused, not read as another.
     r = checkWords(s, u"1,234.56", needed);
     EXPECT_EQ(r.verdict, V::NumberRefused);
+
+    // An amount out of range is refused with the note alone, not the currency words after it.
+    r = checkWords(s, u"1000000000000000", needed);
+    EXPECT_EQ(r.verdict, V::NumberRefused);
+    EXPECT_EQ(r.numberNote, u"(out of range)");
 
     // Decimals the words cannot say (beyond the cents, or not digits) come with a warning beside
     // the words; zeros beyond them change nothing.
