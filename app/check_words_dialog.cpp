@@ -27,7 +27,8 @@ QString qs(std::u16string_view t) {
 std::u16string u16(const QString& t) { return std::u16string(reinterpret_cast<const char16_t*>(t.utf16()), t.size()); }
 
 // A word for the verdict line, a very long one cut as the notes cut it.
-QString quoted(std::u16string_view word) { return qs(vq::quotedWord(word)); }
+// A word as the notes quote it: cut when very long, control and invisible characters spelt out.
+QString quoted(std::u16string_view word) { return qs(vq::shownText(vq::quotedWord(word))); }
 
 // The mark of the first difference: bold, underlined and in a colour, so that it shows without
 // colour too.

@@ -1,5 +1,6 @@
 #include "reader/word_check.h"
 
+#include <algorithm>
 #include <string>
 
 #include "currency/amount.h"
@@ -188,6 +189,14 @@ std::u16string quotedWord(std::u16string_view word) {
 }
 
 void appendStopPlace(std::u16string& note, std::u16string_view text, std::size_t offset, std::u16string_view word) {
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u2007' || c == u'\u2009' || c == u'\u202F' ||
+               c == u'\u3000';
+    };
+    if (word.empty() && std::all_of(text.begin(), text.end(), blank)) {
+        note += u"no words";  // nothing to read, so no place where reading stopped
+        return;
+    }
     if (word.empty()) {
         note += u"the words end too soon, at character ";
     } else {

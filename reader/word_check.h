@@ -135,7 +135,8 @@ std::u16string shownText(std::u16string_view text);
 std::u16string quotedWord(std::u16string_view word);
 
 // Where reading the text stopped, as the notes say it: "zwei" at character 5, or, where there is
-// no word (the text ended), the words end too soon, at character 12.
+// no word (the text ended), the words end too soon, at character 12; "no words" for a text of
+// blanks alone.
 void appendStopPlace(std::u16string& note, std::u16string_view text, std::size_t offset, std::u16string_view word);
 
 }  // namespace vq

@@ -683,6 +683,7 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
         {{"-c", "US", "--check"}, "-0.50\tminus zero dollars and fifty cents\n", "ok\n", 0},
         {{"-c", "FR", "--check"}, "1000000000000000\tun euro\n", "cannot read the number: (out of range)\n", 1},
         {{"--check", en}, "1\tone\n\n2\ttwo\n", "ok\n\nok\n", 0},
+        {{"--check", en}, "1\t \xC2\xA0\n", "cannot read the words: no words; 1 needs \"one\"\n", 1},
         // Words of another number than the one typed are never "ok": the speller would leave out
         // decimals, an exponent's reading or decimals beyond the currency's.
         {{"--check", en},

@@ -143,6 +143,10 @@ class CheckWordsTest : public QObject, gui::FreshWindows {
         fill(d, QStringLiteral("1"), QStringLiteral("<b>one</b>"));
         QCOMPARE(d.verdictLabel->textFormat(), Qt::PlainText);
         QVERIFY2(d.verdictLabel->text().contains(QStringLiteral("\"<b>one</b>\"")), qPrintable(d.verdictLabel->text()));
+        // Control characters in the word are spelt out, as the companion's notes spell them.
+        fill(d, QStringLiteral("1"), QStringLiteral("one\x1B[2J"));
+        QVERIFY2(d.verdictLabel->text().endsWith(QStringLiteral("\"one\\x1B[2J\".")),
+                 qPrintable(d.verdictLabel->text()));
 
         fill(d, QStringLiteral("12a4"), QStringLiteral("one"));
         QCOMPARE(d.verdictLabel->text(), QStringLiteral("The number cannot be spelled: (is not a valid integer)"));
