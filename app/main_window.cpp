@@ -1093,6 +1093,12 @@ void MainWindow::generateSeries() {
 
 void MainWindow::checkWords() {
     CheckWordsDialog dialog(session, this);
+    // The window's faces, which a dialog does not inherit: the words in the output area's, so that
+    // they look as they do there (and the stress marks of Russian and Serbian show, which some
+    // default faces drop over Cyrillic letters).
+    dialog.setFont(font());
+    dialog.wordsField->setFont(outputArea->font());
+    dialog.neededView->setFont(outputArea->font());
     dialog.numberField->setText(numberInput->text());
     if (checkWordsPlace_) applyWindowRect(dialog, *checkWordsPlace_);
     dialog.exec();

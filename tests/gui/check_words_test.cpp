@@ -158,7 +158,11 @@ class CheckWordsTest : public QObject, gui::FreshWindows {
         choose(w->languageList, QStringLiteral("Spanish"));
         choose(w->genderList, QStringLiteral("Feminine"));
         w->numberInput->setText(QStringLiteral("21"));
-        throughMenu(*w, [](CheckWordsDialog& d) {
+        throughMenu(*w, [&w](CheckWordsDialog& d) {
+            // The words in the face of the output area, the rest in the window's.
+            QCOMPARE(d.wordsField->font(), w->outputArea->font());
+            QCOMPARE(d.neededView->font(), w->outputArea->font());
+            QCOMPARE(d.verdictLabel->font().family(), w->font().family());
             QCOMPARE(d.contextLabel->text(), QStringLiteral("Numbers in Spanish, feminine."));
             QCOMPARE(d.numberField->text(), QStringLiteral("21"));  // the window's number
             d.wordsField->setPlainText(QStringLiteral("veintiuna"));
