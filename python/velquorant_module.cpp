@@ -181,7 +181,8 @@ std::size_t indexOf(const std::string& utf8, std::size_t offset) {
     const std::size_t stop = indexOf(utf8, r.offset);
     const auto blank = [&](Py_ssize_t i) {
         const Py_UCS4 c = PyUnicode_READ_CHAR(text.ptr(), i);
-        return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x202F || c == 0x3000;
+        return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x202F || c == 0x3000 || c == U'\r' || c == U'\n' ||
+               c == 0x2028 || c == 0x2029;  // line breaks are blanks between words
     };
     const Py_ssize_t n = PyUnicode_GET_LENGTH(text.ptr());
     Py_ssize_t begin = static_cast<Py_ssize_t>(stop) < n ? static_cast<Py_ssize_t>(stop) : n;
@@ -401,7 +402,8 @@ PYBIND11_MODULE(velquorant, m) {
         "words"_a, "language"_a = py::none(), "gender"_a = py::none(), "country"_a = py::none(),
         "The number that words name: an int in the language (English (US) when none is given) and gender (neuter), "
         "or with a country the amount as a decimal.Decimal, in the country's language (or the one given, where it has "
-        "two); an amount takes no gender.\n\nLetter case, runs of blanks, a hyphen for the space between two words "
+        "two); an amount takes no gender.\n\nLetter case, runs of blanks (line breaks count as blanks), a hyphen for "
+        "the space between two words "
         "(in the languages written in Latin letters), "
         "the stress mark U+0301 (of Russian and Serbian, and anywhere it accents no letter) and NFC or NFD forms do "
         "not matter; words that name no number raise ReadError with where they stop making sense.");

@@ -61,10 +61,10 @@ struct Found {
 };
 
 // Words read back into the number they name: the words as the library writes them, read
-// strictly. Letter case, runs of blanks, a hyphen for the space between two words (languages in
-// Latin letters), the stress mark U+0301 (of Russian and Serbian, and anywhere it accents no
-// letter) and NFC or NFD forms do not matter; anything else stops the reading, and the result
-// says where, never a guess.
+// strictly. Letter case, runs of blanks (line breaks count as blanks), a hyphen for the space
+// between two words (languages in Latin letters), the stress mark U+0301 (of Russian and Serbian,
+// and anywhere it accents no letter) and NFC or NFD forms do not matter; anything else stops the
+// reading, and the result says where, never a guess.
 struct Reading {
     std::int64_t value = 0;     // integers: the value; amounts: the whole units, negative for a negative amount
     std::int32_t subunits = 0;  // amounts: the subunits (cents), 0 up to the subunits per unit less one

@@ -18,6 +18,7 @@ def test_the_done_when_example():
     [
         (lambda: velquorant.read("one thousand two hundred thirty-four"), 1234),
         (lambda: velquorant.read("Minus  Seven"), -7),
+        (lambda: velquorant.read("one thousand\ntwo hundred\r\nthirty-four"), 1234),  # wrapped words
         (lambda: velquorant.read("veintiuna", language="es", gender="f"), 21),
         (lambda: velquorant.read("dos mil veintido\u0301s", language="es"), 2022),
         (lambda: velquorant.IntegerSpeller("de").read("eintausendeinhunderteins"), 1101),
@@ -60,6 +61,7 @@ def test_amounts_keep_the_currencys_decimals():
         ("menos", 5, "", "cannot read: the words end too soon, at character 6"),
         ("dos \ud800 mil", 4, "\ud800", "at character 5"),
         ("dos \x07 mil", 4, "\x07", "at character 5"),
+        ("dos mil\nzwei", 8, "zwei", 'cannot read: "zwei" at character 9'),  # a line break is a blank
         ("", 0, "", "cannot read: no words"),
         # Reading that stops inside a word names the whole word, as the note does.
         ("dos milx", 7, "milx", 'cannot read: "milx" at character 8'),

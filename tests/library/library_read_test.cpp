@@ -80,7 +80,9 @@ TEST(LibraryRead, SubunitsAndTheSignOfAnAmountBelowOneUnit) {
 
 TEST(LibraryRead, ForgivesWhatAReaderWouldNotCallADifference) {
     EXPECT_EQ(velquorant::read("dos mil veintiuno", "es").number, "2.021");
-    for (const char* words : {"Dos  Mil veintidós", "dos mil veintido\xCC\x81s", " dos mil veintidós\n"}) {
+    // A line break between words is a blank: words pasted from a wrapped text.
+    for (const char* words : {"Dos  Mil veintidós", "dos mil veintido\xCC\x81s", " dos mil veintidós\n",
+                              "dos mil\r\nveintidós", "dos\xE2\x80\xA8mil veintidós"}) {
         const velquorant::Reading r = velquorant::read(words, "es");
         ASSERT_TRUE(r.ok()) << words << ": " << r.note;
         EXPECT_EQ(r.value, 2022) << words;
@@ -108,6 +110,7 @@ TEST(LibraryRead, StopsAtAByteOffsetOfTheWordsGiven) {
         {"dos\xE2\x80\xAE mil", 3, "dos\xE2\x80\xAE", "cannot read: \"dos\\u202E\" at character 4"},
         {"dos \xFF mil", 4, "\xEF\xBF\xBD", "cannot read: \"\xEF\xBF\xBD\" at character 5"},
         {" \n ", 3, "", "cannot read: no words"},
+        {"dos mil\nzwei", 8, "zwei", "cannot read: \"zwei\" at character 9"},
     };
     const velquorant::IntegerSpeller spanish("es");
     for (const Case& c : cases) {
