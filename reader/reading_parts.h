@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "reader/text_key.h"
+#include "reader/word_guess.h"
 
 namespace vq::reader_detail {
 
@@ -20,8 +21,10 @@ std::size_t wordStartAt(std::u16string_view text, std::size_t offset);
 
 // Where reading stopped, given where the pieces read so far end (stop) and the furthest letter
 // that the start of a further piece reached (SearchResult::begun): the start of the word that
-// piece went wrong in, where that lies past the stop ("treinta y qqq": "qqq", not "y").
-std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun);
+// piece went wrong in, where that lies past the stop and the words between are the speller's
+// joining words ("treinta y qqq": "qqq", not "y"); else the stop ("sept cen quatre": "cen").
+std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun,
+                          const WordGuess& words, bool hyphenIsBlank);
 
 // Where a text whose key shares `common` units with the key of the words expected stops making
 // sense: where they part, or, where a word of the text stops short of the expected word it begins

@@ -513,4 +513,17 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
 template bool WordGuess::read<false>(std::u16string_view, std::int64_t&, std::size_t*) const;
 template bool WordGuess::read<true>(std::u16string_view, std::int64_t&, std::size_t*) const;
 
+bool WordGuess::joins(std::u16string_view word) const {
+    const auto glue = [](const WordMeaning* m) { return m != nullptr && m->kind == WordMeaning::Kind::Glue; };
+    if (glue(find(word))) return true;
+    std::u16string small(word);
+    for (char16_t& c : small) {
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            c = static_cast<char16_t>(c + 0x20);
+        else if (c >= 0x410 && c <= 0x42F)
+            c = static_cast<char16_t>(c + 0x20);  // Cyrillic capitals
+    }
+    return small != word && glue(find(small));
+}
+
 }  // namespace vq::reader_detail

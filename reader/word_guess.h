@@ -71,6 +71,11 @@ class WordGuess {
         return read<true>(text, value, &rest);
     }
 
+    // Whether the speller writes this word to join others, meaning nothing by itself ("y", "and"),
+    // as it stands or with its capitals as small letters: for where reading stopped, to tell a
+    // joining word from a word cut short ("cen") or in the wrong form ("miljoona").
+    bool joins(std::u16string_view word) const;
+
   private:
     // A word's first and last four letters (fewer: all of them, and 0) and a hash of them: words of
     // up to eight letters compare in two loads, with no loop.

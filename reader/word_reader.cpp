@@ -28,9 +28,23 @@ std::size_t wordStartAt(std::u16string_view text, std::size_t offset) {
     return b;
 }
 
-std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun) {
+std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun,
+                          const WordGuess& words, bool hyphenIsBlank) {
     const std::size_t start = wordStartAt(text, letterOffset(key, begun, text.size()));
-    return start > stop ? start : stop;
+    if (start <= stop) return stop;
+    // The words from the one holding the stop up to that start must each be a joining word of
+    // the speller's: a word cut short ("cen" of "cent") or in another form is where reading
+    // stopped, though the letters after it carry on the piece it begins.
+    const auto breaks = [&](char16_t c) { return isWordBlank(c) || (hyphenIsBlank && c == u'-'); };
+    std::size_t b = stop;
+    while (b > 0 && !breaks(text[b - 1])) --b;
+    while (b < start) {
+        std::size_t e = b;
+        while (e < start && !breaks(text[e])) ++e;
+        if (e > b && !words.joins(text.substr(b, e - b))) return stop;
+        b = e + 1;
+    }
+    return start;
 }
 
 std::size_t partingOffset(const TextKey& key, std::u16string_view expected, std::size_t common, std::size_t textSize) {
@@ -134,7 +148,9 @@ WordReading refusedAt(std::u16string_view text, std::size_t offset) {
     }
     if (offered) return refusedAt(text, partingOffset(key, agreedKey, agreed, text.size()));
     const std::size_t stop = letterOffset(key, result.furthest, text.size());
-    return refusedAt(text, result.begun > result.furthest ? stopAfterJoin(text, key, stop, result.begun) : stop);
+    return refusedAt(text, result.begun > result.furthest
+                               ? stopAfterJoin(text, key, stop, result.begun, voc.guess, voc.hyphenIsBlank)
+                               : stop);
 }
 
 }  // namespace

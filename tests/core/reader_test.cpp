@@ -263,6 +263,11 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         {LanguageId::French, Gender::Neuter, u"vingt et qqq", 9, u"qqq"},
         {LanguageId::EnglishGB, Gender::Neuter, u"one hundred and qqq", 16, u"qqq"},
         {LanguageId::EnglishGB, Gender::Neuter, u"one thousand and five", 13, u"and"},  // no "and" after a thousand
+        {LanguageId::Spanish, Gender::Neuter, u"noventa y mil", 10, u"mil"},
+        // A word cut short, or in another form, is wrong itself, though its letters and the next
+        // word's begin a longer word ("sept cent", "miljoonaa").
+        {LanguageId::French, Gender::Neuter, u"sept cen quatre-vingt-un", 5, u"cen"},
+        {LanguageId::Finnish, Gender::Neuter, u"kolme miljoona", 6, u"miljoona"},
     };
     for (const Refused& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
