@@ -36,12 +36,13 @@ std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::siz
     // the speller's: a word cut short ("cen" of "cent") or in another form is where reading
     // stopped, though the letters after it carry on the piece it begins.
     const auto breaks = [&](char16_t c) { return isWordBlank(c) || (hyphenIsBlank && c == u'-'); };
+    // Past joining words the first other word is the wrong one ("ochenta y cuatr pesos": "cuatr").
     std::size_t b = stop;
     while (b > 0 && !breaks(text[b - 1])) --b;
     while (b < start) {
         std::size_t e = b;
         while (e < start && !breaks(text[e])) ++e;
-        if (e > b && !words.joins(text.substr(b, e - b))) return stop;
+        if (e > b && !words.joins(text.substr(b, e - b))) return b > stop ? b : stop;
         b = e + 1;
     }
     return start;

@@ -264,6 +264,7 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         {LanguageId::EnglishGB, Gender::Neuter, u"one hundred and qqq", 16, u"qqq"},
         {LanguageId::EnglishGB, Gender::Neuter, u"one thousand and five", 13, u"and"},  // no "and" after a thousand
         {LanguageId::Spanish, Gender::Neuter, u"noventa y mil", 10, u"mil"},
+        {LanguageId::Spanish, Gender::Neuter, u"treinta y cuatr mil", 10, u"cuatr"},
         // A word cut short, or in another form, is wrong itself, though its letters and the next
         // word's begin a longer word ("sept cent", "miljoonaa").
         {LanguageId::French, Gender::Neuter, u"sept cen quatre-vingt-un", 5, u"cen"},
