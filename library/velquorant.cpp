@@ -149,15 +149,6 @@ std::u16string_view trimmed(std::u16string_view t) {
     return t;
 }
 
-// Words lose the blanks (line breaks are blanks by then) at either end, and nothing else: a
-// control character there is no part of any words and is refused where it stands.
-std::u16string_view trimmedWords(std::u16string_view t) {
-    const auto end = [](char16_t c) { return c == u' ' || c == u'\t'; };
-    while (!t.empty() && end(t.front())) t.remove_prefix(1);
-    while (!t.empty() && end(t.back())) t.remove_suffix(1);
-    return t;
-}
-
 // Sets the session's input separators from the caller's, where given: one UTF-16 unit each. With
 // only one given and equal to the other's default, the other makes way as the window's fields do
 // ("." and "," swap). Returns a note when refused.
@@ -195,11 +186,9 @@ struct WordsToRead {
 
 WordsToRead wordsToRead(std::string_view words) {
     WordsToRead w{mapUtf8(words), {}, 0};
-    // A line break between words is a blank, as in the Check Words dialog: words pasted from a
-    // wrapped text read as they stand. Unit for unit, so that every offset still maps back.
-    for (char16_t& u : w.text.units)
-        if (u == u'\r' || u == u'\n' || u == u'\u2028' || u == u'\u2029') u = u' ';
-    w.body = trimmedWords(w.text.units);
+    // As the Check Words dialog takes pasted words: words from a wrapped text read as they stand.
+    vq::readLineBreaksAsBlanks(w.text.units);
+    w.body = vq::trimmedEnds(w.text.units);
     w.lead = static_cast<std::size_t>(w.body.data() - w.text.units.data());
     return w;
 }

@@ -26,13 +26,12 @@ struct UnitTable {
     UnitTable() {
         for (std::size_t c = 0; c < lower.size(); ++c) {
             lower[c] = static_cast<char16_t>(c);
-            kind[c] = UnitClass::Letter;
+            kind[c] = isKeyBlank(static_cast<char16_t>(c)) ? UnitClass::Blank : UnitClass::Letter;
         }
         for (std::size_t i = 0; i < kLowercaseCount; ++i) lower[kLowercase[i].from] = kLowercase[i].to;
-        for (char16_t c = 0; c < 0x20; ++c) kind[c] = UnitClass::Refused;
+        for (char16_t c = 0; c < 0x20; ++c)
+            if (c != u'\t') kind[c] = UnitClass::Refused;
         for (char16_t c = 0x7F; c <= 0x9F; ++c) kind[c] = UnitClass::Refused;
-        for (char16_t c : {u' ', u'\t', u'\u00A0', u'\u2007', u'\u2009', u'\u202F', u'\u3000'})
-            kind[c] = UnitClass::Blank;
         for (char16_t c : {u'-', u'\u2010', u'\u2011'}) kind[c] = UnitClass::Hyphen;
         for (char16_t c = 0x0300; c <= 0x036F; ++c) kind[c] = UnitClass::Mark;
         // Surrogates are looked at in pairs by the caller; one found alone is refused.

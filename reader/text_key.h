@@ -19,6 +19,12 @@ namespace vq::reader_detail {
 
 inline constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
 
+// The blanks of the compared form: a run of them is one space.
+inline constexpr bool isKeyBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u2007' || c == u'\u2009' || c == u'\u202F' ||
+           c == u'\u3000';
+}
+
 struct TextKey {
     std::u16string units;               // the compared form: words with one space between them
     std::vector<std::uint32_t> origin;  // for each unit, where it starts in the text

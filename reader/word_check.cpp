@@ -8,6 +8,7 @@
 #include "engine/separator_fit.h"
 #include "engine/speller.h"
 #include "reader/amount_reader.h"
+#include "reader/text_key.h"
 #include "reader/word_reader.h"
 
 namespace vq {
@@ -20,11 +21,20 @@ bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2028'
 // control character there is read, and refused where it stands.
 bool isEndBlank(char16_t c) { return c == u' ' || c == u'\t' || isLineBreak(c); }
 
+}  // namespace
+
 std::u16string_view trimmedEnds(std::u16string_view t) {
     while (!t.empty() && isEndBlank(t.front())) t.remove_prefix(1);
     while (!t.empty() && isEndBlank(t.back())) t.remove_suffix(1);
     return t;
 }
+
+void readLineBreaksAsBlanks(std::u16string& words) {
+    for (char16_t& u : words)
+        if (isLineBreak(u)) u = u' ';
+}
+
+namespace {
 
 // Where one piece of words ends and the next starts: the blanks and hyphens the reader reads as
 // breaks between words.
@@ -189,11 +199,7 @@ std::u16string quotedWord(std::u16string_view word) {
 }
 
 void appendStopPlace(std::u16string& note, std::u16string_view text, std::size_t offset, std::u16string_view word) {
-    const auto blank = [](char16_t c) {
-        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u2007' || c == u'\u2009' || c == u'\u202F' ||
-               c == u'\u3000';
-    };
-    if (word.empty() && std::all_of(text.begin(), text.end(), blank)) {
+    if (word.empty() && std::all_of(text.begin(), text.end(), reader_detail::isKeyBlank)) {
         note += u"no words";  // nothing to read, so no place where reading stopped
         return;
     }
@@ -252,8 +258,7 @@ WordCheck checkWords(const Session& s, std::u16string_view number, std::u16strin
     // The words as given, with line breaks read as blanks, unit for unit, so that every offset is
     // one into the words as given; the ends trimmed off are counted back in.
     std::u16string unbroken(words);
-    for (char16_t& u : unbroken)
-        if (isLineBreak(u)) u = u' ';
+    readLineBreaksAsBlanks(unbroken);
     std::u16string_view given = unbroken;
     const std::u16string_view body = trimmedEnds(given);
     if (body.empty()) return c;

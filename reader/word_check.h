@@ -134,6 +134,12 @@ std::u16string shownText(std::u16string_view text);
 // characters, never inside a surrogate pair, and "…" after it.
 std::u16string quotedWord(std::u16string_view word);
 
+// Words as pasted, or given to the library: the blanks and line breaks at either end are no part
+// of them, and a line break between two words is a blank, as to a reader of a wrapped paragraph.
+// Unit for unit, so that offsets stay those of the words as given.
+std::u16string_view trimmedEnds(std::u16string_view text);
+void readLineBreaksAsBlanks(std::u16string& words);
+
 // Where reading the text stopped, as the notes say it: "zwei" at character 5, or, where there is
 // no word (the text ended), the words end too soon, at character 12; "no words" for a text of
 // blanks alone.

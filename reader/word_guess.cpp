@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/speller.h"
+#include "reader/text_key.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -516,14 +517,10 @@ template bool WordGuess::read<true>(std::u16string_view, std::int64_t&, std::siz
 bool WordGuess::joins(std::u16string_view word) const {
     const auto glue = [](const WordMeaning* m) { return m != nullptr && m->kind == WordMeaning::Kind::Glue; };
     if (glue(find(word))) return true;
-    std::u16string small(word);
-    for (char16_t& c : small) {
-        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-            c = static_cast<char16_t>(c + 0x20);
-        else if (c >= 0x410 && c <= 0x42F)
-            c = static_cast<char16_t>(c + 0x20);  // Cyrillic capitals
-    }
-    return small != word && glue(find(small));
+    // In the compared form: the speller writes its joining words in small letters.
+    std::u16string compared;
+    if (appendKeyLetters(word, hyphenIsBlank_, compared) != kNoOffset) return false;
+    return compared != word && glue(find(compared));
 }
 
 }  // namespace vq::reader_detail

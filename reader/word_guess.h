@@ -72,8 +72,8 @@ class WordGuess {
     }
 
     // Whether the speller writes this word to join others, meaning nothing by itself ("y", "and"),
-    // as it stands or with its capitals as small letters: for where reading stopped, to tell a
-    // joining word from a word cut short ("cen") or in the wrong form ("miljoona").
+    // as it stands or in the compared form (reader/text_key.h): for where reading stopped, to tell
+    // a joining word from a word cut short ("cen") or in the wrong form ("miljoona").
     bool joins(std::u16string_view word) const;
 
   private:
