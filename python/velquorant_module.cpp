@@ -181,8 +181,9 @@ std::size_t indexOf(const std::string& utf8, std::size_t offset) {
     const std::size_t stop = indexOf(utf8, r.offset);
     const auto blank = [&](Py_ssize_t i) {
         const Py_UCS4 c = PyUnicode_READ_CHAR(text.ptr(), i);
-        return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x202F || c == 0x3000 || c == U'\r' || c == U'\n' ||
-               c == 0x2028 || c == 0x2029;  // line breaks are blanks between words
+        // The tab and every space of Unicode, as the reader's; line breaks are blanks between words.
+        return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+               c == 0x205F || c == 0x3000 || c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029;
     };
     const Py_ssize_t n = PyUnicode_GET_LENGTH(text.ptr());
     Py_ssize_t begin = static_cast<Py_ssize_t>(stop) < n ? static_cast<Py_ssize_t>(stop) : n;

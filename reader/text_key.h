@@ -19,10 +19,12 @@ namespace vq::reader_detail {
 
 inline constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
 
-// The blanks of the compared form: a run of them is one space.
+// The blanks of the compared form, and the breaks between words wherever the reader names one:
+// the tab and every space of Unicode (the no-break ones, the thin, figure and em spaces a word
+// processor puts in, the ideographic one). A run of them is one space.
 inline constexpr bool isKeyBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u2007' || c == u'\u2009' || c == u'\u202F' ||
-           c == u'\u3000';
+    return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u1680' || (c >= u'\u2000' && c <= u'\u200A') ||
+           c == u'\u202F' || c == u'\u205F' || c == u'\u3000';
 }
 
 struct TextKey {

@@ -38,21 +38,7 @@ namespace {
 
 // Where one piece of words ends and the next starts: the blanks and hyphens the reader reads as
 // breaks between words.
-bool isPieceBreak(char16_t c) {
-    switch (c) {
-        case u' ':
-        case u'\t':
-        case u'\u00A0':
-        case u'\u2007':
-        case u'\u2009':
-        case u'\u202F':
-        case u'\u3000':
-        case u'-':
-        case u'\u2010':
-        case u'\u2011': return true;
-        default: return false;
-    }
-}
+bool isPieceBreak(char16_t c) { return reader_detail::isKeyBlank(c) || c == u'-' || c == u'\u2010' || c == u'\u2011'; }
 
 // Chinese and Japanese numerals are written without blanks, one character to a numeral: each is
 // a piece of its own, so that a mark falls on the character that differs, not on the whole line.

@@ -18,7 +18,7 @@ std::size_t commonLength(std::u16string_view a, std::u16string_view b) {
 
 namespace {
 
-bool isWordBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000'; }
+bool isWordBlank(char16_t c) { return isKeyBlank(c); }
 
 }  // namespace
 

@@ -62,6 +62,7 @@ def test_amounts_keep_the_currencys_decimals():
         ("dos \ud800 mil", 4, "\ud800", "at character 5"),
         ("dos \x07 mil", 4, "\x07", "at character 5"),
         ("dos mil\nzwei", 8, "zwei", 'cannot read: "zwei" at character 9'),  # a line break is a blank
+        ("dos\u2003mil\u2009zwei", 8, "zwei", 'cannot read: "zwei" at character 9'),  # em and thin spaces
         ("", 0, "", "cannot read: no words"),
         # Reading that stops inside a word names the whole word, as the note does.
         ("dos milx", 7, "milx", 'cannot read: "milx" at character 8'),

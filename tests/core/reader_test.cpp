@@ -209,6 +209,10 @@ TEST(ReadWords, ForgivesWhatAReaderWouldNotCallADifference) {
         {LanguageId::German, Gender::Neuter, u"ZWEIHUNDERTEINS", 201},
         {LanguageId::Chinese, Gender::Neuter, u" 壹万零壹\u3000", 10001},
         {LanguageId::JapaneseRomaji, Gender::Neuter, u"Zyuu-Man", 100'000},
+        // The spaces a word processor puts in: em, en, thin, figure, medium mathematical.
+        {LanguageId::EnglishUS, Gender::Neuter, u"two\u2003thousand\u2002twenty\u2009one", 2021},
+        {LanguageId::German, Gender::Neuter, u"zwei\u2007Millionen\u205Fdrei", 2'000'003},
+        {LanguageId::French, Gender::Neuter, u"deux\u202Fmille\u00A0un", 2001},
     };
     for (const Forgiven& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
@@ -269,6 +273,12 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         // word's begin a longer word ("sept cent", "miljoonaa").
         {LanguageId::French, Gender::Neuter, u"sept cen quatre-vingt-un", 5, u"cen"},
         {LanguageId::Finnish, Gender::Neuter, u"kolme miljoona", 6, u"miljoona"},
+        // Any space of Unicode parts the word named from the one before it.
+        {LanguageId::EnglishUS, Gender::Neuter, u"two thousand\u2009qqq", 13, u"qqq"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"two\u2003thousand\u2003qqq", 13, u"qqq"},
+        {LanguageId::Spanish, Gender::Neuter, u"treinta\u2007y\u2007qqq", 10, u"qqq"},
+        // A zero-width space is no blank: it is refused where it stands.
+        {LanguageId::EnglishUS, Gender::Neuter, u"two\u200Bthousand", 3, u"two\u200Bthousand"},
     };
     for (const Refused& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
