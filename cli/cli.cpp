@@ -69,6 +69,14 @@ std::u16string_view trimmed(std::u16string_view t) {
     return t;
 }
 
+// A line with nothing to read or check: blanks alone. A control character is something, and is
+// refused where it stands.
+bool isBlankLine(std::u16string_view t) {
+    for (const char16_t c : t)
+        if (c != u' ' && c != u'\t' && c != u'\r') return false;
+    return true;
+}
+
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The status notes of a run, each written once at the end with the number of further inputs
@@ -242,7 +250,7 @@ class Translator {
     // One line of words (--read): the number they name, or where they stop making sense.
     void readBack(std::string_view bytes) {
         assignFromUtf8(text_, bytes);
-        if (trimmed(text_).empty()) return blank(text_);
+        if (isBlankLine(text_)) return blank(text_);
         number_.clear(), plain_.clear(), note_.clear();
         const Reading r = readText(text_);
         if (r.ok)
@@ -262,7 +270,7 @@ class Translator {
     // One line "number<TAB>words" (--check): ok, or what the words say against what the number needs.
     void check(std::string_view bytes) {
         assignFromUtf8(text_, bytes);
-        if (trimmed(text_).empty()) return blank(text_);
+        if (isBlankLine(text_)) return blank(text_);
         note_.clear(), number_.clear(), plain_.clear(), at_.clear();
         std::u16string_view result = u"ok", needs;
         const std::u16string_view line = text_;

@@ -623,6 +623,13 @@ TEST(CliRead, BadInputIsAnsweredLineByLine) {
               "{\"input\":\"twelve\",\"number\":\"12\",\"value\":\"12\",\"note\":null}\n");
     EXPECT_EQ(run({"-l", "de", "--read", "-f", "csv", "--header"}, "zwölftausend\n\nzwei\n").out,
               "input,number,value,note\r\nzwölftausend,12.000,12000,\r\n,,,\r\nzwei,2,2,\r\n");
+    // Blanks alone are a line with nothing to read; control characters alone are not.
+    const CliRun controls = run({"--read", "-f", "tsv"}, " \t \n\x01\x02\n\x1b\n");
+    EXPECT_EQ(controls.out,
+              " \\t \t\t\t\n"
+              "\\x01\\x02\t\t\tcannot read: \"\\x01\\x02\" at character 1\n"
+              "\\x1B\t\t\tcannot read: \"\\x1B\" at character 1\n");
+    EXPECT_EQ(controls.status, 1);
 }
 
 // Words of a number in another gender than the one chosen are refused, with the --gender that
@@ -683,6 +690,7 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
         {{"-c", "US", "--check"}, "-0.50\tminus zero dollars and fifty cents\n", "ok\n", 0},
         {{"-c", "FR", "--check"}, "1000000000000000\tun euro\n", "cannot read the number: (out of range)\n", 1},
         {{"--check", en}, "1\tone\n\n2\ttwo\n", "ok\n\nok\n", 0},
+        {{"--check", en}, "1\tone\n \t\r\n\x02\n", "ok\n\ncannot read: no tab between the number and the words\n", 1},
         {{"--check", en}, "1\t \xC2\xA0\n", "cannot read the words: no words; 1 needs \"one\"\n", 1},
         // Words of another number than the one typed are never "ok": the speller would leave out
         // decimals, an exponent's reading or decimals beyond the currency's.
