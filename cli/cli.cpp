@@ -290,14 +290,16 @@ class Translator {
             note_ += e.refused ? refusalNote(e.note) : kNotValidIntegerNote;
         } else if (const std::u16string cut =
                        plan_.amounts ? cutDecimalsNote(s_, typed) : std::u16string(droppedDecimalsNote(s_, typed));
-                   e.warned || !cut.empty()) {
+                   e.warned || !cut.empty() || !wholePartFractionNote(s_, typed).empty()) {
             // The words would be those of another number than the one typed (its decimals or
             // exponent, or decimals beyond the currency's, left out): no answer is "ok".
             result = u"cannot read";
             note_ = u"cannot read the number: ";
-            note_ += e.warned ? std::u16string(u"with these separators it reads only in part, or with an exponent; ") +
-                                    std::u16string(e.note)
-                              : cut;
+            const bool readInPart = e.warned || cut.empty();  // a fraction or an exponent in its whole part
+            note_ += readInPart
+                         ? std::u16string(u"with these separators it reads only in part, or with an exponent; ") +
+                               std::u16string(kCheckThousandSeparatorNote)
+                         : cut;
         } else {
             needed_ = e.words;
             needs = needed_;

@@ -100,7 +100,7 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
     if (c.amount) {
         const std::u16string entry = spellAmount(s, typed);
         takeEntry(entry, s.statusText, c);
-        if (c.verdict != WordCheckVerdict::NumberRefused) {
+        if (c.verdict != WordCheckVerdict::NumberRefused && c.numberNote.empty()) {
             c.numberNote = cutDecimalsNote(s, typed);
             if (!c.numberNote.empty()) c.spelledDecimals = s.currentCountry.subunitDigits();
         }
@@ -112,9 +112,23 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
         if (c.verdict != WordCheckVerdict::NumberRefused && c.numberNote.empty())
             c.numberNote = droppedDecimalsNote(s, typed);
     }
+    if (c.verdict != WordCheckVerdict::NumberRefused && c.numberNote.empty())
+        c.numberNote = wholePartFractionNote(s, typed);
 }
 
 }  // namespace
+
+std::u16string_view wholePartFractionNote(const Session& s, std::u16string_view typed) {
+    Session cleaning = s;
+    std::u16string whole(typed.substr(0, typed.find(s.userDecimalSeparator)));
+    cleanNumberText(cleaning, whole);
+    if (whole.empty() || whole.front() == u'"') return {};  // nothing, or refused where it is spelled
+    std::size_t i = whole.front() == u'-' || whole.front() == u'+' ? 1 : 0;
+    if (i == whole.size()) return {};
+    for (; i < whole.size(); ++i)
+        if (whole[i] < u'0' || whole[i] > u'9') return kCheckThousandSeparatorNote;
+    return {};
+}
 
 std::u16string_view droppedDecimalsNote(const Session& s, std::u16string_view typed) {
     const std::size_t point = typed.find(s.userDecimalSeparator);

@@ -89,6 +89,12 @@ std::u16string amountAsWritten(const Country& country, const AmountReading& amou
 // The 1-based character (code point) at a UTF-16 offset: where an editor puts it.
 std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
 
+// The warning for a number whose whole part (all of it before the decimal separator) the speller
+// reads as a fraction or an exponent: "0.5" or "1e3" typed with "," for decimals is spelled as
+// the whole number it rounds down to. The speller's own warning leaves out a fraction of a value
+// under 1 ("0.5" reads 0 either way); this one does not. Empty for any other number.
+std::u16string_view wholePartFractionNote(const Session& s, std::u16string_view typed);
+
 // The warning for an integer typed with decimals other than zeros: the integer speller spells the
 // whole number before the decimal separator and leaves them out. Empty for any other integer.
 inline constexpr std::u16string_view kDecimalsLeftOutNote =

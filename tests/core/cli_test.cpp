@@ -689,6 +689,17 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
          1},
         {{"-c", "US", "--check"}, "-0.50\tminus zero dollars and fifty cents\n", "ok\n", 0},
         {{"-c", "FR", "--check"}, "1000000000000000\tun euro\n", "cannot read the number: (out of range)\n", 1},
+        // "." is no separator of these: "0.5" and "0.01" are spelled as 0, and are not checked.
+        {{"--check", "-t", " ", "-d", ","},
+         "0.5\tzero\n",
+         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
+         "\"Thousand separator\"\n",
+         1},
+        {{"-c", "RU", "--check"},
+         "0.01\tноль рублей и ноль копеек\n1 000,01\tты́сяча рубле́й и одна́ копе́йка\n",
+         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
+         "\"Thousand separator\"\nok\n",
+         1},
         {{"--check", en}, "1\tone\n\n2\ttwo\n", "ok\n\nok\n", 0},
         {{"--check", en}, "1\tone\n \t\r\n\x02\n", "ok\n\ncannot read: no tab between the number and the words\n", 1},
         {{"--check", en}, "1\t \xC2\xA0\n", "cannot read the words: no words; 1 needs \"one\"\n", 1},

@@ -157,6 +157,17 @@ TEST(CheckWords, AWarningBesideTheWordsComesWithThem) {
     }
     for (const std::u16string_view typed : {u"1000", u"1000.", u"1,000.000"})
         EXPECT_TRUE(checkWords(s, typed, u"one thousand").numberNote.empty()) << readable(typed);
+    // A fraction in what is read as the whole number is warned of whatever its value: with ","
+    // for decimals, "0.5" is spelled as zero and "1.5" as one.
+    const Session comma = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u' ', u',');
+    for (const auto& [typed, words] :
+         {std::pair{u"0.5", u"zero"}, {u"-0.25", u"zero"}, {u"1.5", u"one"}, {u"0e5", u"zero"}, {u"2.5,0", u"two"}}) {
+        r = checkWords(comma, typed, words);
+        EXPECT_EQ(r.verdict, V::Agree) << readable(typed);
+        EXPECT_EQ(r.numberNote, kCheckThousandSeparatorNote) << readable(typed);
+    }
+    for (const std::u16string_view typed : {u"0", u"-0", u"0,0", u"+0"})
+        EXPECT_TRUE(checkWords(comma, typed, u"zero").numberNote.empty()) << readable(typed);
     // A misplaced thousand separator is refused as the Translate button refuses it.
     r = checkWords(s, u"1,00", u"one hundred");
     EXPECT_EQ(r.verdict, V::NumberRefused);
@@ -342,6 +353,18 @@ TEST(CheckWords, AmountsOfTheSessionsCountry) {
         EXPECT_TRUE(checkWords(s, typed, needed).numberNote.empty()) << readable(typed);
         EXPECT_EQ(checkWords(s, typed, needed).spelledDecimals, 0) << readable(typed);
     }
+    // A whole part read as a fraction or an exponent is warned of too, even where the decimals
+    // are fine; the warning about decimals does not hide it.
+    // (Russian amounts: a blank for thousands, so that "." is no separator.)
+    const int russia = countryWithCode(u"Russia");
+    ASSERT_GE(russia, 0);
+    const Session rub = amountSession(russia);
+    for (const std::u16string_view typed : {u"0.01", u"1.5", u"1e3", u"1e3,50", u"1.5,561"}) {
+        r = checkWords(rub, typed, u"ноль рублей и ноль копеек");
+        EXPECT_EQ(r.numberNote, kCheckThousandSeparatorNote) << readable(typed);
+        EXPECT_EQ(r.spelledDecimals, 0) << readable(typed);
+    }
+    EXPECT_TRUE(checkWords(rub, u"1 000,01", u"x").numberNote.empty());
 }
 
 }  // namespace
