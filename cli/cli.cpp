@@ -282,6 +282,10 @@ class Translator {
         } else if (typed.empty()) {
             result = u"cannot read";
             note_ = u"cannot read: no number before the tab";
+        } else if (const std::u16string_view none = noDigitsNote(typed, plan_.amounts); !none.empty()) {
+            result = u"cannot read";
+            note_ = u"cannot read the number: ";
+            note_ += none;
         } else if (const Entry e = entryFor(typed, typed, false, false); e.refused || e.words.empty()) {
             // The number is spelled as the default layout (and the Check Words dialog) spells it,
             // its thousand separators checked, not as --words spells it.
@@ -828,11 +832,13 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
     if (thousandGiven) {
         const auto c = singleUnit(thousandText);
         if (!c) return usage(err, "--thousand takes exactly one character");
+        if (partOfNumber(*c)) return usage(err, "--thousand cannot be a digit, a sign or an exponent's e");
         session.userThousandSeparator = *c;
     }
     if (decimalGiven) {
         const auto c = singleUnit(decimalText);
         if (!c) return usage(err, "--decimal takes exactly one character");
+        if (partOfNumber(*c)) return usage(err, "--decimal cannot be a digit, a sign or an exponent's e");
         session.userDecimalSeparator = *c;
     }
     if (session.userThousandSeparator == session.userDecimalSeparator) {

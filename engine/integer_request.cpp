@@ -13,8 +13,13 @@ bool isNumberChar(const Session& s, char16_t c) {
 }
 
 bool separatorsWellPlaced(const Session& s, std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isThousandSeparator(s.userThousandSeparator, text[i]) && (text.size() - i) % 4 != 0) return false;
+    // Groups are counted from the last character the number is read with: what follows it up to
+    // U+0020 (a blank or a control character before the decimal separator, say) is cleaned away
+    // before reading, and counted here it would pass "12,34 .50" and refuse "12,345 .50".
+    std::size_t end = text.size();
+    while (end > 0 && isWhiteAroundNumber(text[end - 1])) --end;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (isThousandSeparator(s.userThousandSeparator, text[i]) && (end - i) % 4 != 0) return false;
     }
     return true;
 }

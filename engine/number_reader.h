@@ -24,6 +24,9 @@ NumberReading readNumber(std::u16string_view text);
 std::optional<std::int64_t> readPlainInteger(std::u16string_view text);
 
 inline constexpr bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// What cleaning a number's text removes at either end before reading it: every character up to
+// U+0020, blanks and control characters alike.
+inline constexpr bool isWhiteAroundNumber(char16_t c) { return c <= u' '; }
 
 // The three spaces that locales use to group digits: the ordinary space, the no-break space
 // (ru_RU, sv_SE) and the narrow no-break space (fr_FR). They look alike or are invisible, so a

@@ -14,7 +14,7 @@ namespace vq {
 
 namespace {
 
-bool isWhite(char16_t c) { return c <= u' '; }
+bool isWhite(char16_t c) { return isWhiteAroundNumber(c); }
 
 Gender resolve(const Session& s, GroupGender g) {
     return g == GroupGender::Current ? s.currentGender : static_cast<Gender>(g);

@@ -164,6 +164,10 @@ std::string applySeparators(vq::Session& s, Separators input) {
         return "the thousand separator must be one character";
     if (decimalGiven && !single(input.decimal, s.userDecimalSeparator))
         return "the decimal separator must be one character";
+    if (thousandGiven && vq::partOfNumber(s.userThousandSeparator))
+        return "the thousand separator cannot be a digit, a sign or an exponent's e";
+    if (decimalGiven && vq::partOfNumber(s.userDecimalSeparator))
+        return "the decimal separator cannot be a digit, a sign or an exponent's e";
     if (s.userThousandSeparator == s.userDecimalSeparator) {
         const vq::SeparatorChange change =
             thousandGiven && decimalGiven

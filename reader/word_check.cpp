@@ -5,6 +5,7 @@
 
 #include "currency/amount.h"
 #include "engine/integer_request.h"
+#include "engine/number_reader.h"
 #include "engine/separator_fit.h"
 #include "engine/speller.h"
 #include "reader/amount_reader.h"
@@ -97,6 +98,12 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
         c.numberNote = swappedNote(s.userThousandSeparator, s.userDecimalSeparator);
         return;
     }
+    if (const std::u16string_view none = noDigitsNote(typed, c.amount); !none.empty()) {
+        c.verdict = WordCheckVerdict::NumberRefused;
+        c.number = typed;
+        c.numberNote = none;
+        return;
+    }
     if (c.amount) {
         const std::u16string entry = spellAmount(s, typed);
         takeEntry(entry, s.statusText, c);
@@ -117,6 +124,11 @@ void spellNumber(const Session& base, std::u16string_view typed, WordCheck& c) {
 }
 
 }  // namespace
+
+std::u16string_view noDigitsNote(std::u16string_view typed, bool amount) {
+    if (std::any_of(typed.begin(), typed.end(), isAsciiDigit)) return {};
+    return amount ? kNotValidInLanguageNote : kNotValidIntegerNote;
+}
 
 std::u16string_view wholePartFractionNote(const Session& s, std::u16string_view typed) {
     Session cleaning = s;

@@ -89,6 +89,10 @@ std::u16string amountAsWritten(const Country& country, const AmountReading& amou
 // The 1-based character (code point) at a UTF-16 offset: where an editor puts it.
 std::size_t characterNumberAt(std::u16string_view text, std::size_t offset);
 
+// The refusal of a number typed without a single digit (a separator or a sign alone): the speller
+// spells it as zero, but it names no number to check words against. Empty for any other text.
+std::u16string_view noDigitsNote(std::u16string_view typed, bool amount);
+
 // The warning for a number whose whole part (all of it before the decimal separator) the speller
 // reads as a fraction or an exponent: "0.5" or "1e3" typed with "," for decimals is spelled as
 // the whole number it rounds down to. The speller's own warning leaves out a fraction of a value

@@ -48,6 +48,7 @@ def test_words(call, words):
         (lambda: velquorant.spell(1, language="xx"), 'unknown language "xx"'),
         (lambda: velquorant.spell(1, gender="plural"), 'unknown gender "plural"'),
         (lambda: velquorant.spell(1, thousand="ab"), "the thousand separator must be one character"),
+        (lambda: velquorant.spell("-123", thousand="-"), "the thousand separator cannot be a digit, a sign"),
         (lambda: velquorant.amount("1", country="EUR"), '"EUR" matches 12 countries'),
         (lambda: velquorant.amount("1,234.56", country="ES"), "(not a number with the thousand separator"),
         (lambda: velquorant.amount("abc", country="US"), "(is not a valid number in this language)"),

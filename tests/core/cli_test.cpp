@@ -96,10 +96,19 @@ TEST(Cli, OneSeparatorGivenMovesTheOther) {
 
 TEST(Cli, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--language", "Klingon", "1"}, {"--language", std::to_string(kLanguageCount), "1"},
-        {"--gender", "plural", "1"},    {"--thousand", "ab", "1"},
-        {"--decimal", "", "1"},         {"--thousand", "'", "--decimal", "'", "1"},
-        {"--no-such-option"},           {"--language"},
+        {"--language", "Klingon", "1"},
+        {"--language", std::to_string(kLanguageCount), "1"},
+        {"--gender", "plural", "1"},
+        {"--thousand", "ab", "1"},
+        {"--decimal", "", "1"},
+        {"--thousand", "'", "--decimal", "'", "1"},
+        {"--no-such-option"},
+        {"--language"},
+        // A separator the number reader takes as part of the number.
+        {"--thousand", "-", "1"},
+        {"--decimal", "5", "1"},
+        {"--thousand", "e", "1"},
+        {"-c", "US", "--decimal", "+", "1"},
     };
     for (const auto& args : bad) {
         const CliRun r = run(args);
@@ -672,6 +681,11 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
         {{"--check", en}, "1e30\ttwelve\n", "cannot read the number: (out of range)\n", 1},
         {{"--check", en}, "twelve\n", "cannot read: no tab between the number and the words\n", 1},
         {{"--check", en}, "\ttwelve\n", "cannot read: no number before the tab\n", 1},
+        {{"--check", en}, ".\tzero\n", "cannot read the number: (is not a valid integer)\n", 1},
+        {{"-c", "DE", "--check"},
+         ",\tnull Euro und null Cent\n",
+         "cannot read the number: (is not a valid number in this language)\n",
+         1},
         {{"--check", en},
          "5\tfive\x07\n",
          "cannot read the words: \"five\\x07\" at character 5; 5 needs \"five\"\n",
@@ -689,6 +703,12 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
          1},
         {{"-c", "US", "--check"}, "-0.50\tminus zero dollars and fifty cents\n", "ok\n", 0},
         {{"-c", "FR", "--check"}, "1000000000000000\tun euro\n", "cannot read the number: (out of range)\n", 1},
+        // Groups are counted without the blank before the decimal separator, as the number is read.
+        {{"-c", "US", "--check"},
+         "12,34 .50\tone thousand two hundred thirty-four dollars and fifty cents\n"
+         "12,345 .50\ttwelve thousand three hundred forty-five dollars and fifty cents\n",
+         "cannot read the number: (Misplaced Thousand separator)\nok\n",
+         1},
         // "." is no separator of these: "0.5" and "0.01" are spelled as 0, and are not checked.
         {{"--check", "-t", " ", "-d", ","},
          "0.5\tzero\n",

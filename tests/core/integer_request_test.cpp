@@ -60,10 +60,18 @@ TEST(TranslateIntegerInput, EmptyInputLeavesTheOutputAlone) {
 
 TEST(SeparatorsWellPlaced, WholeGroupsAfterEverySeparator) {
     const Session s = test::sessionFor(LanguageId::EnglishUS, Gender::Neuter, u',', u'.');
-    for (const char16_t* ok : {u"", u"1", u"1,234", u"12,345,678", u"1,234,567,890,123", u",123", u"-1,234", u"a,bcd"})
+    // Blanks and control characters after the number (before a decimal separator) are cleaned
+    // away before reading: the groups are counted without them.
+    for (const char16_t* ok : {u"", u"1", u"1,234", u"12,345,678", u"1,234,567,890,123", u",123", u"-1,234", u"a,bcd",
+                               u"12,345 ", u"12,345\u0001", u" 1,234\t "})
         EXPECT_TRUE(separatorsWellPlaced(s, ok)) << test::readable(ok);
-    for (const char16_t* bad : {u"1,2345", u"12,34", u"1,000,", u"1,23,456", u"1234,5678", u","})
+    for (const char16_t* bad :
+         {u"1,2345", u"12,34", u"1,000,", u"1,23,456", u"1234,5678", u",", u"12,34 ", u"12,34\u0001", u"1,23  "})
         EXPECT_FALSE(separatorsWellPlaced(s, bad)) << test::readable(bad);
+    // A blank thousand separator at the end is cleaned away like any blank.
+    const Session blank = test::sessionFor(LanguageId::French, Gender::Neuter, u' ', u',');
+    EXPECT_TRUE(separatorsWellPlaced(blank, u"1 234 "));
+    EXPECT_FALSE(separatorsWellPlaced(blank, u"12 34 "));
 }
 
 TEST(InsertThousandSeparators, AtMostFourFromTheRight) {

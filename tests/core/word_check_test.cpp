@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "currency/amount.h"
 #include "currency/countries.h"
 #include "engine/speller.h"
 #include "test_support.h"
@@ -119,6 +120,10 @@ TEST(CheckWords, ANumberThatCannotBeSpelledIsNotChecked) {
     } refusals[] = {
         {u"12a4", u"(is not a valid integer)"},
         {u"1,2345", u"(Misplaced Thousand separator)"},
+        {u"12,34\u0001", u"(Misplaced Thousand separator)"},  // counted without what is cleaned away
+        {u".", u"(is not a valid integer)"},                  // no digit: no number, not zero
+        {u",", u"(is not a valid integer)"},
+        {u"-", u"(is not a valid integer)"},
         {u"1000000000000000", u"(out of range)"},
         {u"1.234,5",
          u"(not a number with the thousand separator \",\" and the decimal separator \".\"; it is one "
@@ -155,7 +160,7 @@ TEST(CheckWords, AWarningBesideTheWordsComesWithThem) {
         EXPECT_EQ(r.verdict, V::Agree) << readable(typed);
         EXPECT_EQ(r.numberNote, kDecimalsLeftOutNote) << readable(typed);
     }
-    for (const std::u16string_view typed : {u"1000", u"1000.", u"1,000.000"})
+    for (const std::u16string_view typed : {u"1000", u"1000.", u"1,000.000", u"1,000\u0001"})
         EXPECT_TRUE(checkWords(s, typed, u"one thousand").numberNote.empty()) << readable(typed);
     // A fraction in what is read as the whole number is warned of whatever its value: with ","
     // for decimals, "0.5" is spelled as zero and "1.5" as one.
@@ -365,6 +370,9 @@ TEST(CheckWords, AmountsOfTheSessionsCountry) {
         EXPECT_EQ(r.spelledDecimals, 0) << readable(typed);
     }
     EXPECT_TRUE(checkWords(rub, u"1 000,01", u"x").numberNote.empty());
+    r = checkWords(rub, u" ,", u"ноль рубле́й и ноль копеек");
+    EXPECT_EQ(r.verdict, V::NumberRefused);
+    EXPECT_EQ(r.numberNote, kNotValidInLanguageNote);
 }
 
 }  // namespace
