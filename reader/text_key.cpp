@@ -65,8 +65,11 @@ char16_t devanagariWithoutNukta(char16_t c) {
     return c >= 0x0958 && c <= 0x095F ? kBase[c - 0x0958] : 0;
 }
 
-// Whether the text starts with a letter (a pair of surrogates counts as one).
+// Whether the text starts with a letter (a pair of surrogates counts as one), past any stress
+// marks, which accent no letter there and are dropped.
 bool startsLetter(const UnitTable& t, std::u16string_view text) {
+    while (!text.empty() && text[0] == 0x0301) text.remove_prefix(1);
+    if (text.empty()) return false;
     const char16_t c = text[0];
     if (t.kind[c] == UnitClass::Letter) return true;
     return c >= 0xD800 && c <= 0xDBFF && text.size() > 1 && text[1] >= 0xDC00 && text[1] <= 0xDFFF;

@@ -213,6 +213,9 @@ TEST(ReadWords, ForgivesWhatAReaderWouldNotCallADifference) {
         {LanguageId::EnglishUS, Gender::Neuter, u"two\u2003thousand\u2002twenty\u2009one", 2021},
         {LanguageId::German, Gender::Neuter, u"zwei\u2007Millionen\u205Fdrei", 2'000'003},
         {LanguageId::French, Gender::Neuter, u"deux\u202Fmille\u00A0un", 2001},
+        // A stress mark after a hyphen accents no letter: the hyphen still stands between two.
+        {LanguageId::EnglishUS, Gender::Neuter, u"twenty-\u0301one", 21},
+        {LanguageId::PortuguesePt, Gender::Neuter, u"tre\u0302s", 3},  // ê in NFD
     };
     for (const Forgiven& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
@@ -277,6 +280,15 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         {LanguageId::EnglishUS, Gender::Neuter, u"two thousand\u2009qqq", 13, u"qqq"},
         {LanguageId::EnglishUS, Gender::Neuter, u"two\u2003thousand\u2003qqq", 13, u"qqq"},
         {LanguageId::Spanish, Gender::Neuter, u"treinta\u2007y\u2007qqq", 10, u"qqq"},
+        // U+0301 on a letter that has a precomposed form with it is that letter, in NFD as in NFC,
+        // never a stress mark to drop: "ḿille" is no Italian word, however it is written.
+        {LanguageId::Italian, Gender::Neuter, u"m\u0301ille", 0, u"m\u0301ille"},
+        {LanguageId::Italian, Gender::Neuter, u"\u1E3Fille", 0, u"\u1E3Fille"},
+        {LanguageId::German, Gender::Neuter, u"fu\u0308\u0301nf", 0, u"fu\u0308\u0301nf"},  // ǘ
+        {LanguageId::German, Gender::Neuter, u"f\u01D8nf", 0, u"f\u01D8nf"},
+        {LanguageId::Swedish, Gender::Neuter, u"a\u030A\u0301tta", 0, u"a\u030A\u0301tta"},       // ǻ
+        {LanguageId::PortuguesePt, Gender::Neuter, u"tre\u0302\u0301s", 0, u"tre\u0302\u0301s"},  // ế
+        {LanguageId::EnglishUS, Gender::Neuter, u"twenty-\u0301", 6, u"twenty-\u0301"},
         // A zero-width space is no blank: it is refused where it stands.
         {LanguageId::EnglishUS, Gender::Neuter, u"two\u200Bthousand", 3, u"two\u200Bthousand"},
     };
