@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "reader/invisible_characters.h"
 #include "reader/unicode_tables.h"
 
 namespace vq::reader_detail {
@@ -36,6 +37,10 @@ struct UnitTable {
         for (char16_t c = 0x0300; c <= 0x036F; ++c) kind[c] = UnitClass::Mark;
         // Surrogates are looked at in pairs by the caller; one found alone is refused.
         for (std::size_t c = 0xD800; c <= 0xDFFF; ++c) kind[c] = UnitClass::Refused;
+        // So is a character that shows nothing (a zero-width space inside a word, a direction
+        // mark): where it stands, not at the start of the word that hides it.
+        for (std::size_t c = 0; c < kind.size(); ++c)
+            if (isInvisibleCharacter(static_cast<char16_t>(c))) kind[c] = UnitClass::Refused;
         for (std::size_t c = 0; c < plain.size(); ++c) {
             if (kind[c] == UnitClass::Letter && lower[c] == c && !(c >= 0x0958 && c <= 0x095F) && !isSharpS(c))
                 plain[c] = 1;

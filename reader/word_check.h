@@ -15,6 +15,7 @@
 
 #include "engine/session.h"
 #include "reader/amount_reader.h"
+#include "reader/invisible_characters.h"
 
 namespace vq {
 
@@ -126,15 +127,6 @@ inline std::u16string_view refusalNote(std::u16string_view note) {
 // Whether a number typed with the session's separators reads only with the two swapped (see
 // engine/separator_fit.h); an amount with as many decimals as the country's subunits have.
 bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount);
-
-// Whether a character shows nothing or moves the text around it: zero-width characters, line and
-// paragraph separators, the marks and overrides of direction, the byte order mark. Inline: the
-// companion asks it of every unit it writes.
-inline bool isInvisibleCharacter(char16_t c) {
-    if (c < 0x200B) return false;
-    if (c <= 0x2069) return c <= 0x200F || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) || c >= 0x2066;
-    return c == 0xFEFF;
-}
 
 // A text as the notes show what they quote: control characters as \xHH and invisible characters
 // as \uHHHH, so that nothing in it can drive a terminal or hide.

@@ -381,7 +381,8 @@ TEST(Cli, HostileInputStaysInsideItsField) {
 TEST(Cli, InvisibleCharactersAreShown) {
     const std::string hostile = "tw\xE2\x80\xAEo\xE2\x80\x8B \xE2\x80\xA8x\xEF\xBB\xBF";  // U+202E U+200B U+2028 U+FEFF
     const std::string shown = "tw\\u202Eo\\u200B \\u2028x\\uFEFF";
-    EXPECT_EQ(run({"--read"}, hostile + "\n").out, "cannot read: \"" + shown.substr(0, 15) + "\" at character 1\n");
+    // Reading stops at the override itself.
+    EXPECT_EQ(run({"--read"}, hostile + "\n").out, "cannot read: \"" + shown.substr(0, 15) + "\" at character 3\n");
     for (const char* format : {"tsv", "csv", "json"}) {
         const std::string out = run({"--read", "-f", format}, hostile + "\n").out;
         EXPECT_NE(out.find(shown), std::string::npos) << format << ": " << out;

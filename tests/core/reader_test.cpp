@@ -289,8 +289,14 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         {LanguageId::Swedish, Gender::Neuter, u"a\u030A\u0301tta", 0, u"a\u030A\u0301tta"},       // ǻ
         {LanguageId::PortuguesePt, Gender::Neuter, u"tre\u0302\u0301s", 0, u"tre\u0302\u0301s"},  // ế
         {LanguageId::EnglishUS, Gender::Neuter, u"twenty-\u0301", 6, u"twenty-\u0301"},
-        // A zero-width space is no blank: it is refused where it stands.
+        // A zero-width space is no blank: it is refused where it stands, as is any character that
+        // shows nothing, even where the letters before it begin no word.
         {LanguageId::EnglishUS, Gender::Neuter, u"two\u200Bthousand", 3, u"two\u200Bthousand"},
+        {LanguageId::EnglishUS, Gender::Neuter, u"z\u200Bero", 1, u"z\u200Bero"},
+        {LanguageId::Russian, Gender::Neuter, u"сто \u0442\u200D\u044B\u0441\u044F\u0447", 5,
+         u"\u0442\u200D\u044B\u0441\u044F\u0447"},
+        {LanguageId::German, Gender::Neuter, u"zwei\uFEFFhundert", 4, u"zwei\uFEFFhundert"},
+        {LanguageId::Hindi, Gender::Neuter, u"\u090F\u200C\u0915", 1, u"\u090F\u200C\u0915"},
     };
     for (const Refused& c : cases) {
         const WordReading r = readWords(c.text, c.language, c.gender);
