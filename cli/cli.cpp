@@ -61,11 +61,9 @@ SeparatorPair systemSeparators() {
     return r;
 }
 
-bool isWhite(char16_t c) { return c <= u' '; }
-
 std::u16string_view trimmed(std::u16string_view t) {
-    while (!t.empty() && isWhite(t.front())) t.remove_prefix(1);
-    while (!t.empty() && isWhite(t.back())) t.remove_suffix(1);
+    while (!t.empty() && isWhiteAroundNumber(t.front())) t.remove_prefix(1);
+    while (!t.empty() && isWhiteAroundNumber(t.back())) t.remove_suffix(1);
     return t;
 }
 

@@ -20,13 +20,6 @@ inline constexpr std::u16string_view kDifferentFormatNote =
 // number (amounts). Only "0"-"9" count as digits: the number reading knows no others.
 bool isNumberChar(const Session& s, char16_t c);
 
-// A character the number reader takes as part of a number: a digit, a sign, the e of an
-// exponent. As a separator it would be read both ways ("-" as a thousand separator eats the minus
-// sign of "-123"), so the companion and the library refuse it.
-inline constexpr bool partOfNumber(char16_t c) {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'e' || c == u'E';
-}
-
 // Every user thousand separator is followed by a multiple of three digits plus the separators
 // between them (3, 7, 11, 15 ... characters).
 bool separatorsWellPlaced(const Session& s, std::u16string_view text);

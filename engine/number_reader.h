@@ -28,6 +28,23 @@ inline constexpr bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; 
 // U+0020, blanks and control characters alike.
 inline constexpr bool isWhiteAroundNumber(char16_t c) { return c <= u' '; }
 
+// A character the number reader takes as part of a number: a digit, a sign, the e of an
+// exponent. As a separator it would be read both ways ("-" as a thousand separator eats the minus
+// sign of "-123"), so the companion and the library refuse it.
+inline constexpr bool partOfNumber(char16_t c) {
+    return isAsciiDigit(c) || c == u'+' || c == u'-' || c == u'e' || c == u'E';
+}
+
+// Whether the text is an optional sign and one digit or more, nothing else: the form of an
+// integer, whose value needs no fraction or exponent read.
+inline constexpr bool isPlainIntegerForm(std::u16string_view text) {
+    const std::size_t first = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+    if (first == text.size()) return false;
+    for (std::size_t i = first; i < text.size(); ++i)
+        if (!isAsciiDigit(text[i])) return false;
+    return true;
+}
+
 // The three spaces that locales use to group digits: the ordinary space, the no-break space
 // (ru_RU, sv_SE) and the narrow no-break space (fr_FR). They look alike or are invisible, so a
 // number copied from elsewhere may hold any of them.

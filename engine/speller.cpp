@@ -14,8 +14,6 @@ namespace vq {
 
 namespace {
 
-bool isWhite(char16_t c) { return isWhiteAroundNumber(c); }
-
 Gender resolve(const Session& s, GroupGender g) {
     return g == GroupGender::Current ? s.currentGender : static_cast<Gender>(g);
 }
@@ -60,21 +58,8 @@ namespace {
 // Cleans the text as cleanNumberText does and hands back the reading it made on the way; nothing
 // when the text did not read as a number (it then holds the quoted rest).
 std::optional<NumberReading> cleanAndRead(Session& s, std::u16string& text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && isWhite(text[b])) ++b;
-    while (e > b && isWhite(text[e - 1])) --e;
-    text.erase(e);
-    text.erase(0, b);
+    stripNumberSeparators(s.userThousandSeparator, s.userDecimalSeparator, text);
     if (text.empty()) return NumberReading{};
-
-    const char16_t thousand = s.userThousandSeparator;
-    const char16_t decimal = s.userDecimalSeparator;
-    if (text.front() == decimal || isThousandSeparator(thousand, text.front())) text.erase(0, 1);
-    if (!text.empty() && (isThousandSeparator(thousand, text.back()) || text.back() == decimal)) text.pop_back();
-    if (isSpaceSeparator(thousand))
-        std::erase_if(text, isSpaceSeparator);  // a number copied from elsewhere may mix the three spaces
-    else if (text.find(thousand) != std::u16string::npos)
-        std::erase(text, thousand);
 
     const NumberReading reading = readNumber(text);
     if (reading.stop < text.size()) {
@@ -89,14 +74,27 @@ std::optional<NumberReading> cleanAndRead(Session& s, std::u16string& text) {
     // A fraction, an exponent or a value past 64 bits: the user probably meant another separator.
     // A text of sign and digits only reads the same both ways unless it lies past 64 bits; any
     // other text has no plain reading, which counts as 0.
-    std::size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
-    bool plainForm = i < text.size();
-    for (; i < text.size() && plainForm; ++i) plainForm = isAsciiDigit(text[i]);
-    if (reading.outOfRange || (!plainForm && reading.value != 0)) s.statusText = kCheckThousandSeparatorNote;
+    if (reading.outOfRange || (!isPlainIntegerForm(text) && reading.value != 0))
+        s.statusText = kCheckThousandSeparatorNote;
     return reading;
 }
 
 }  // namespace
+
+void stripNumberSeparators(char16_t thousand, char16_t decimal, std::u16string& text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isWhiteAroundNumber(text[b])) ++b;
+    while (e > b && isWhiteAroundNumber(text[e - 1])) --e;
+    text.erase(e);
+    text.erase(0, b);
+    if (text.empty()) return;
+    if (text.front() == decimal || isThousandSeparator(thousand, text.front())) text.erase(0, 1);
+    if (!text.empty() && (isThousandSeparator(thousand, text.back()) || text.back() == decimal)) text.pop_back();
+    if (isSpaceSeparator(thousand))
+        std::erase_if(text, isSpaceSeparator);  // a number copied from elsewhere may mix the three spaces
+    else if (text.find(thousand) != std::u16string::npos)
+        std::erase(text, thousand);
+}
 
 std::u16string& cleanNumberText(Session& s, std::u16string& text) {
     cleanAndRead(s, text);

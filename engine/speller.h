@@ -23,6 +23,10 @@ inline constexpr std::u16string_view kCheckThousandSeparatorNote = u"*** Check y
 // thousand separator, and wraps an unreadable rest in double quotes. Returns the text.
 std::u16string& cleanNumberText(Session& s, std::u16string& text);
 
+// The cleaning before the reading, with the given separators and no session: white space trimmed,
+// one separator dropped at each end, every thousand separator removed.
+void stripNumberSeparators(char16_t thousand, char16_t decimal, std::u16string& text);
+
 // The words for a number text, or a note in place of them. The text is cleaned in place. The
 // gender is the session's currentGender unless one is given.
 std::u16string spellInteger(Session& s, std::u16string& text);

@@ -27,7 +27,12 @@ struct UnitTable {
     UnitTable() {
         for (std::size_t c = 0; c < lower.size(); ++c) {
             lower[c] = static_cast<char16_t>(c);
-            kind[c] = isKeyBlank(static_cast<char16_t>(c)) ? UnitClass::Blank : UnitClass::Letter;
+            // A character that shows nothing (a zero-width space inside a word, a direction mark) is
+            // refused where it stands, not at the start of the word that hides it.
+            const auto unit = static_cast<char16_t>(c);
+            kind[c] = isKeyBlank(unit)             ? UnitClass::Blank
+                      : isInvisibleCharacter(unit) ? UnitClass::Refused
+                                                   : UnitClass::Letter;
         }
         for (std::size_t i = 0; i < kLowercaseCount; ++i) lower[kLowercase[i].from] = kLowercase[i].to;
         for (char16_t c = 0; c < 0x20; ++c)
@@ -37,10 +42,6 @@ struct UnitTable {
         for (char16_t c = 0x0300; c <= 0x036F; ++c) kind[c] = UnitClass::Mark;
         // Surrogates are looked at in pairs by the caller; one found alone is refused.
         for (std::size_t c = 0xD800; c <= 0xDFFF; ++c) kind[c] = UnitClass::Refused;
-        // So is a character that shows nothing (a zero-width space inside a word, a direction
-        // mark): where it stands, not at the start of the word that hides it.
-        for (std::size_t c = 0; c < kind.size(); ++c)
-            if (isInvisibleCharacter(static_cast<char16_t>(c))) kind[c] = UnitClass::Refused;
         for (std::size_t c = 0; c < plain.size(); ++c) {
             if (kind[c] == UnitClass::Letter && lower[c] == c && !(c >= 0x0958 && c <= 0x095F) && !isSharpS(c))
                 plain[c] = 1;

@@ -131,15 +131,11 @@ std::u16string_view noDigitsNote(std::u16string_view typed, bool amount) {
 }
 
 std::u16string_view wholePartFractionNote(const Session& s, std::u16string_view typed) {
-    Session cleaning = s;
     std::u16string whole(typed.substr(0, typed.find(s.userDecimalSeparator)));
-    cleanNumberText(cleaning, whole);
-    if (whole.empty() || whole.front() == u'"') return {};  // nothing, or refused where it is spelled
-    std::size_t i = whole.front() == u'-' || whole.front() == u'+' ? 1 : 0;
-    if (i == whole.size()) return {};
-    for (; i < whole.size(); ++i)
-        if (whole[i] < u'0' || whole[i] > u'9') return kCheckThousandSeparatorNote;
-    return {};
+    stripNumberSeparators(s.userThousandSeparator, s.userDecimalSeparator, whole);
+    // Nothing, or no number at all, which is refused where it is spelled.
+    if (whole.empty() || readNumber(whole).stop < whole.size()) return {};
+    return isPlainIntegerForm(whole) ? std::u16string_view() : kCheckThousandSeparatorNote;
 }
 
 std::u16string_view droppedDecimalsNote(const Session& s, std::u16string_view typed) {

@@ -16,15 +16,9 @@ std::size_t commonLength(std::u16string_view a, std::u16string_view b) {
     return n;
 }
 
-namespace {
-
-bool isWordBlank(char16_t c) { return isKeyBlank(c); }
-
-}  // namespace
-
 std::size_t wordStartAt(std::u16string_view text, std::size_t offset) {
     std::size_t b = offset < text.size() ? offset : text.size();
-    while (b > 0 && !isWordBlank(text[b - 1])) --b;
+    while (b > 0 && !isKeyBlank(text[b - 1])) --b;
     return b;
 }
 
@@ -35,7 +29,7 @@ std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::siz
     // The words from the one holding the stop up to that start must each be a joining word of
     // the speller's: a word cut short ("cen" of "cent") or in another form is where reading
     // stopped, though the letters after it carry on the piece it begins.
-    const auto breaks = [&](char16_t c) { return isWordBlank(c) || (hyphenIsBlank && c == u'-'); };
+    const auto breaks = [&](char16_t c) { return isKeyBlank(c) || (hyphenIsBlank && c == u'-'); };
     // Past joining words the first other word is the wrong one ("ochenta y cuatr pesos": "cuatr").
     std::size_t b = stop;
     while (b > 0 && !breaks(text[b - 1])) --b;
@@ -61,11 +55,11 @@ std::size_t partingOffset(const TextKey& key, std::u16string_view expected, std:
 std::u16string wordAt(std::u16string_view text, std::size_t offset) {
     if (offset >= text.size()) return {};
     std::size_t b = offset;
-    while (b < text.size() && isWordBlank(text[b])) ++b;  // a difference at a blank is shown in the next word
+    while (b < text.size() && isKeyBlank(text[b])) ++b;  // a difference at a blank is shown in the next word
     if (b == text.size()) return {};
     std::size_t e = b;
-    while (b > 0 && !isWordBlank(text[b - 1])) --b;
-    while (e < text.size() && !isWordBlank(text[e])) ++e;
+    while (b > 0 && !isKeyBlank(text[b - 1])) --b;
+    while (e < text.size() && !isKeyBlank(text[e])) ++e;
     return std::u16string(text.substr(b, e - b));
 }
 

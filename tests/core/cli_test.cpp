@@ -664,6 +664,10 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
         int status;
     };
     const std::string en = "--thousand=,";
+    // A number that reads as a fraction or an exponent, with these separators.
+    const std::string readsInPart =
+        "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
+        "\"Thousand separator\"\n";
     const std::vector<Case> cases = {
         {{"--check", en}, "1234\tone thousand two hundred thirty-four\n", "ok\n", 0},
         {{"--check", en}, "1,234\tOne Thousand  two hundred thirty four\n", "ok\n", 0},
@@ -711,15 +715,10 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
          "cannot read the number: (Misplaced Thousand separator)\nok\n",
          1},
         // "." is no separator of these: "0.5" and "0.01" are spelled as 0, and are not checked.
-        {{"--check", "-t", " ", "-d", ","},
-         "0.5\tzero\n",
-         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
-         "\"Thousand separator\"\n",
-         1},
+        {{"--check", "-t", " ", "-d", ","}, "0.5\tzero\n", readsInPart, 1},
         {{"-c", "RU", "--check"},
          "0.01\tноль рублей и ноль копеек\n1 000,01\tты́сяча рубле́й и одна́ копе́йка\n",
-         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
-         "\"Thousand separator\"\nok\n",
+         readsInPart + "ok\n",
          1},
         {{"--check", en}, "1\tone\n\n2\ttwo\n", "ok\n\nok\n", 0},
         {{"--check", en}, "1\tone\n \t\r\n\x02\n", "ok\n\ncannot read: no tab between the number and the words\n", 1},
@@ -734,11 +733,7 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
          "1.5e2\tone hundred fifty\n",
          "cannot read the number: (only the whole number is spelled: its decimals are left out)\n",
          1},
-        {{"--check", en},
-         "1e3\tone thousand\n",
-         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
-         "\"Thousand separator\"\n",
-         1},
+        {{"--check", en}, "1e3\tone thousand\n", readsInPart, 1},
         {{"--check", en}, "1000.00\tone thousand\n", "ok\n", 0},
         // The number is read as the default layout reads it: its thousand separators stand before
         // whole groups of three.
