@@ -668,6 +668,8 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
     const std::string readsInPart =
         "cannot read the number: with these separators it reads only in part, or with an exponent; *** Check your "
         "\"Thousand separator\"\n";
+    const std::string decimalsLeftOut =
+        "cannot read the number: (only the whole number is spelled: its decimals are left out)\n";
     const std::vector<Case> cases = {
         {{"--check", en}, "1234\tone thousand two hundred thirty-four\n", "ok\n", 0},
         {{"--check", en}, "1,234\tOne Thousand  two hundred thirty four\n", "ok\n", 0},
@@ -725,14 +727,8 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
         {{"--check", en}, "1\t \xC2\xA0\n", "cannot read the words: no words; 1 needs \"one\"\n", 1},
         // Words of another number than the one typed are never "ok": the speller would leave out
         // decimals, an exponent's reading or decimals beyond the currency's.
-        {{"--check", en},
-         "1000.5\tone thousand\n",
-         "cannot read the number: (only the whole number is spelled: its decimals are left out)\n",
-         1},
-        {{"--check", en},
-         "1.5e2\tone hundred fifty\n",
-         "cannot read the number: (only the whole number is spelled: its decimals are left out)\n",
-         1},
+        {{"--check", en}, "1000.5\tone thousand\n", decimalsLeftOut, 1},
+        {{"--check", en}, "1.5e2\tone hundred fifty\n", decimalsLeftOut, 1},
         {{"--check", en}, "1e3\tone thousand\n", readsInPart, 1},
         {{"--check", en}, "1000.00\tone thousand\n", "ok\n", 0},
         // The number is read as the default layout reads it: its thousand separators stand before
