@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/language_source.h"
 #include "engine/country.h"
+#include "reader/word_check.h"
 
 namespace vq::cli {
 
@@ -84,13 +85,21 @@ std::string nearest(std::string_view typed, const std::vector<std::pair<std::str
     return list;
 }
 
-// "typed", built by appending: GCC 12 at -O3 warns falsely about "..." + std::string.
+// "typed", built by appending: GCC 12 at -O3 warns falsely about "..." + std::string. As every
+// note shows what it quotes: bytes that are no UTF-8 as U+FFFD, control characters as \xHH and
+// invisible ones as \uHHHH, so that the note is UTF-8 and nothing in it drives a terminal.
 std::string quoted(std::string_view typed) {
     std::string r;
     r += '"';
-    r += typed;
+    r += toUtf8(shownText(fromUtf8(typed)));
     r += '"';
     return r;
+}
+
+// Nothing typed, or a number (no name is one): the nearest names would be any three.
+bool outOfList(std::string_view typed) {
+    if (!typed.empty() && (typed[0] == '-' || typed[0] == '+')) typed.remove_prefix(1);
+    return typed.empty() || std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string languageNameUtf8(LanguageId id) { return toUtf8(data::languageName(id)); }
@@ -146,6 +155,11 @@ Choice<LanguageId> chooseLanguage(std::string_view typed) {
         const auto id = static_cast<LanguageId>(i);
         keys.emplace_back(lower(languageNameUtf8(id)), i);
         keys.emplace_back(lower(data::languageTags(id).preferred), i);
+    }
+    if (outOfList(typed)) {
+        miss.problem = "unknown language " + quoted(typed) + "; give a name, a tag or a number 0-" +
+                       std::to_string(kLanguageCount - 1);
+        return miss;
     }
     miss.problem = "unknown language " + quoted(typed) + "; nearest: " + nearest(typed, keys, [](int i) {
                        return describeLanguage(static_cast<LanguageId>(i));
@@ -228,6 +242,11 @@ Choice<int> chooseCountry(std::string_view typed, std::optional<LanguageId> lang
         keys.emplace_back(lower(codes.alpha2), i);
         keys.emplace_back(lower(codes.alpha3), i);
         if (!codes.currency.empty()) keys.emplace_back(lower(codes.currency), i);
+    }
+    if (outOfList(typed)) {
+        miss.problem = "unknown country " + quoted(typed) + "; give a name, a code or a number 0-" +
+                       std::to_string(kCountryCount - 1);
+        return miss;
     }
     miss.problem = "unknown country " + quoted(typed) +
                    "; nearest: " + nearest(typed, keys, [](int i) { return describeCountry(i); });

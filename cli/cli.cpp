@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstring>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/integer_request.h"
 #include "reader/amount_reader.h"
+#include "reader/text_key.h"
 #include "reader/word_check.h"
 #include "reader/word_reader.h"
 #include "velquorant/version.h"
@@ -126,9 +128,7 @@ enum class Mode { Spell, Read, Check };
 
 // The blank-delimited word of a text at an offset (the next one when the offset is on a blank).
 std::u16string_view wordAround(std::u16string_view text, std::size_t offset) {
-    const auto blank = [](char16_t c) {
-        return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F' || c == u'\u3000';
-    };
+    const auto blank = [](char16_t c) { return reader_detail::isKeyBlank(c); };
     std::size_t b = offset < text.size() ? offset : text.size();
     while (b < text.size() && blank(text[b])) ++b;
     if (b == text.size()) return {};  // past the last word
@@ -250,11 +250,13 @@ class Translator {
         assignFromUtf8(text_, bytes);
         if (isBlankLine(text_)) return blank(text_);
         number_.clear(), plain_.clear(), note_.clear();
-        const Reading r = readText(text_);
+        words_ = text_;
+        const PastedWords pasted = readAsPasted(words_);
+        const Reading r = readText(pasted.body);
         if (r.ok)
             formatReading(r, number_, plain_);
         else
-            cannotRead(text_, r, u"cannot read: ", note_);
+            cannotRead(pasted, r, u"cannot read: ", note_);
         if (!r.ok) ++noted_;
         if (plan_.format == Format::Text || plan_.format == Format::Plain) {
             writeEscaped(out_, !r.ok ? std::u16string_view(note_) : plan_.format == Format::Plain ? plain_ : number_);
@@ -305,23 +307,25 @@ class Translator {
         } else {
             needed_ = e.words;
             needs = needed_;
-            const std::u16string_view words = line.substr(tab + 1);
-            const std::size_t differs = firstDifference(words, needs, s_.currentLanguage.languageId);
+            words_ = line.substr(tab + 1);
+            const PastedWords pasted = readAsPasted(words_);
+            const std::u16string_view words = words_;
+            const std::size_t differs = firstDifference(pasted.body, needs, s_.currentLanguage.languageId);
             if (differs != std::u16string_view::npos) {
-                const Reading r = readText(words);
+                const Reading r = readText(pasted.body);
                 if (r.ok) {
                     result = u"differs";
                     formatReading(r, number_, plain_);
-                    appendAscii(at_, std::to_string(characterNumberAt(words, differs)));
+                    appendAscii(at_, std::to_string(characterNumberAt(words, pasted.lead + differs)));
                     note_ = u"differs at character ";
                     note_ += at_;
-                    appendWord(note_, words, differs);
+                    appendWord(note_, words, pasted.lead + differs);
                     note_ += u": the words say ";
                     note_ += plan_.format == Format::Plain ? plain_ : number_;
                 } else {
                     result = u"cannot read";
-                    appendAscii(at_, std::to_string(characterNumberAt(words, r.errorOffset)));
-                    cannotRead(words, r, u"cannot read the words: ", note_);
+                    appendAscii(at_, std::to_string(characterNumberAt(words, pasted.lead + r.errorOffset)));
+                    cannotRead(pasted, r, u"cannot read the words: ", note_);
                 }
                 note_ += u"; ";
                 note_ += typed;
@@ -395,11 +399,13 @@ class Translator {
     // "cannot read: "zwei" at character 5", or that the words end too soon; and where the words
     // are those of a number in another gender ("оди́н" read in the feminine), which --gender reads
     // them.
-    void cannotRead(std::u16string_view words, const Reading& r, std::u16string_view lead, std::u16string& note) const {
+    // The words are those in words_, as readAsPasted left them.
+    void cannotRead(const PastedWords& pasted, const Reading& r, std::u16string_view lead, std::u16string& note) const {
         note = lead;
-        appendStopPlace(note, words, r.errorOffset, r.errorWord);
+        appendStopPlace(note, words_, pasted.lead + r.errorOffset, r.errorWord);
         if (plan_.amounts) return;  // an amount's gender is its currency's
-        const OtherGenderReading other = readInAnotherGender(words, s_.currentLanguage.languageId, s_.currentGender);
+        const OtherGenderReading other =
+            readInAnotherGender(pasted.body, s_.currentLanguage.languageId, s_.currentGender);
         if (!other.found) return;
         note += u" (with --gender ";
         appendAscii(note, genderName(other.gender));
@@ -572,7 +578,11 @@ class Translator {
         // beside the words.
         e.warned = !e.refused && s_.statusText == kCheckThousandSeparatorNote;
         if (e.warned) e.note = s_.statusText;
-        if (!s_.statusText.empty()) statusNotes_.add(s_.statusText, inputs_);
+        // A check writes no number in the language's format beside the one typed: the note that
+        // the two are written differently says nothing of it.
+        const bool aboutOutput = s_.statusText == kDifferentSpellingNote || s_.statusText == kDifferentFormatNote;
+        if (!s_.statusText.empty() && !(plan_.mode == Mode::Check && aboutOutput))
+            statusNotes_.add(s_.statusText, inputs_);
         return e;
     }
 
@@ -614,8 +624,9 @@ class Translator {
     PlainLayout plainLayout_ = PlainLayout::None;
     std::string languageSeparator_;  // in UTF-8
     bool spellingNote_ = false;      // the language's thousand separator is not the input's
-    std::u16string text_, line_, entry_, scratch_, words_, noteScratch_;
+    std::u16string text_, line_, entry_, scratch_, noteScratch_;
     std::u16string number_, plain_, note_, at_, needed_;  // one line read back or checked
+    std::u16string words_;                                // its words, line breaks read as blanks (readAsPasted)
     std::size_t inputs_ = 0, noted_ = 0;
     bool found_ = false;
     NoteTally statusNotes_;
@@ -672,13 +683,15 @@ line), or one line of words per input with --words. tsv, csv and json write one 
 the input, the number as the language writes it, the words, and the note if any (csv as RFC 4180
 with CR LF, json as JSON Lines with null for no words or no note). Control characters from the
 input are written as \xHH (\u00HH in JSON; tab, CR and LF as \t, \r and \n in tsv), and
-invisible ones (zero-width characters, direction marks and overrides, line and paragraph
-separators, a byte order mark) as \uHHHH.
+invisible ones (zero-width characters and joiners, the soft hyphen, direction marks and
+overrides, variation selectors, tag characters, fillers, line and paragraph separators, a byte
+order mark) as \uHHHH, one beyond U+FFFF as the two halves of its pair (\uDB40\uDC41).
 
 Reading back: with --read each input is the words of a number in the language (and gender), or
-with --country of an amount, as velquorant writes them; letter case, runs of blanks, a hyphen for
-the space between two words (Latin letters), the stress mark U+0301 (of Russian and Serbian,
-and anywhere it accents no letter) and NFC/NFD forms do not matter. The number is written as the
+with --country of an amount, as velquorant writes them; letter case, runs of blanks, a line
+break inside the words (a lone CR, U+2028, U+2029; LF too in an argument), a hyphen for the
+space between two words (Latin letters), the stress mark U+0301 (of Russian and Serbian, and
+anywhere it accents no letter) and NFC/NFD forms do not matter. The number is written as the
 language (the country) writes it, or as bare digits with --format plain; rows hold the input, the
 number, the bare value and the note.
 Words that do not name a number are answered with "cannot read:", the word and its character
@@ -699,7 +712,8 @@ Exit status:
      number, or with --read or --check words could not be read or differ; every input is still
      answered
   2  usage error: an unknown option, language, country or gender, a bad separator
-  3  reading the input or writing the output failed (a message says why); the output is incomplete)";
+  3  reading the input or writing the output failed, or a line needs more memory than there is
+     (a message says why); the output is incomplete)";
 
 }  // namespace
 
@@ -853,20 +867,33 @@ int runCli(int argc, const char* const* argv, ByteSource& in, ByteSink& outSink,
 
     Translator translator(plan, out);
     int readError = 0;
-    if (plan.source == Source::Arguments) {
-        for (const std::string& n : numbers) translator.input(n);
-    } else {
-        LineReader lines(in);
-        std::string_view line;
-        while (out.error() == 0 && lines.next(line)) {
-            if (plan.source == Source::Find) {
-                translator.findIn(line);
-            } else {
-                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-                translator.input(line);
+    std::size_t taken = 0;  // arguments or lines begun
+    try {
+        if (plan.source == Source::Arguments) {
+            for (const std::string& n : numbers) {
+                ++taken;
+                translator.input(n);
             }
+        } else {
+            LineReader lines(in, &out);
+            std::string_view line;
+            while (out.error() == 0 && (++taken, lines.next(line))) {
+                if (plan.source == Source::Find) {
+                    translator.findIn(line);
+                } else {
+                    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+                    translator.input(line);
+                }
+            }
+            readError = lines.error();
         }
-        readError = lines.error();
+    } catch (const std::bad_alloc&) {
+        // An input too long for the memory at hand (a line of hundreds of megabytes): what came
+        // before it is written, and the run ends there with a message, never an abort.
+        finish(out, err, readError, kExitInputOutput);
+        err.write(std::string(kProgram) + (plan.source == Source::Arguments ? "argument " : "line ") +
+                  std::to_string(taken) + ": out of memory; the output ends before it\n");
+        return kExitInputOutput;
     }
 
     int status = translator.noted() > 0 ? kExitNoted : kExitTranslated;

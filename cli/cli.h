@@ -4,7 +4,8 @@
 //
 // Exit status: 0 when every input was translated; 1 when any input got a note (a refusal in place
 // of the words, or a warning beside them) or --find found no number; 2 for a usage error; 3 when
-// reading the input or writing the output failed (the output is then incomplete).
+// reading the input or writing the output failed, or an input needed more memory than there is
+// (the output is then incomplete).
 
 #include <iosfwd>
 

@@ -1,5 +1,7 @@
 #include "cli/io.h"
 
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,16 @@ ByteSource::Result FdSource::read(char* into, std::size_t room) {
         if (n >= 0) return {static_cast<std::size_t>(n), 0};
         if (errno != EINTR) return {0, errno};
     }
+}
+
+bool FdSource::wouldWait() {
+    if (regularFile_ < 0) {
+        struct stat st {};
+        regularFile_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
+    }
+    if (regularFile_ == 1) return false;
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
 }
 
 int FdSink::write(std::string_view bytes) {
@@ -79,6 +91,7 @@ bool LineReader::nextLine(std::string_view& line) {
         }
         begin_ = 0;
         end_ = held;
+        if (answers_ != nullptr && source_.wouldWait()) answers_->flush();
         const ByteSource::Result r = source_.read(buffer_.get() + end_, capacity_ - end_);
         if (r.error != 0) {
             error_ = r.error;

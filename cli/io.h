@@ -21,6 +21,9 @@ class ByteSource {
         int error = 0;         // an errno value
     };
     virtual Result read(char* into, std::size_t room) = 0;
+    // Whether a read now would wait for input still to come (a terminal, or a pipe with nothing
+    // in it yet); a file never does.
+    virtual bool wouldWait() { return false; }
 };
 
 class ByteSink {
@@ -35,9 +38,11 @@ class FdSource final : public ByteSource {
   public:
     explicit FdSource(int fd) : fd_(fd) {}
     Result read(char* into, std::size_t room) override;
+    bool wouldWait() override;
 
   private:
     int fd_;
+    int regularFile_ = -1;  // not yet known
 };
 
 class FdSink final : public ByteSink {
@@ -68,12 +73,17 @@ class StreamSink final : public ByteSink {
     std::ostream& out_;
 };
 
+class OutputBuffer;
+
 // The lines of a source, without their LF (a CR before it is left for the caller). Holds one
 // chunk and the line that runs over it, so memory stays flat however long the input. A byte order
 // mark in front of the first line (as some editors save UTF-8) is not part of it.
+// Given the output, it writes what that holds before it waits for more input: a person typing
+// lines, or a program that writes one and waits for its answer, gets each answer at once, while
+// input that is all there (a file) is answered in large writes.
 class LineReader {
   public:
-    explicit LineReader(ByteSource& source) : source_(source) {}
+    explicit LineReader(ByteSource& source, OutputBuffer* answers = nullptr) : source_(source), answers_(answers) {}
     // The next line, or false at the end or on a read error (then error() is set).
     bool next(std::string_view& line);
     int error() const { return error_; }
@@ -83,6 +93,7 @@ class LineReader {
     bool first_ = true;
     static constexpr std::size_t kChunk = 1 << 16;
     ByteSource& source_;
+    OutputBuffer* answers_;
     std::unique_ptr<char[]> buffer_;  // not cleared: read() fills what is used
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0;  // start of the unread part

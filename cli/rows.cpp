@@ -1,5 +1,6 @@
 #include "cli/rows.h"
 
+#include "reader/invisible_characters.h"
 #include "reader/word_check.h"
 
 namespace vq::cli {
@@ -37,7 +38,8 @@ bool writeUnseen(OutputBuffer& out, char16_t c) {
 }
 
 // Writes the runs of text that need nothing, and hands every other unit to `special`, which
-// returns whether it wrote the unit itself.
+// returns whether it wrote the unit itself. An invisible character beyond U+FFFF (a tag
+// character) is written in every format as the two halves of its pair, \uDB40\uDC41.
 // JSON looks at surrogates to escape lone ones; elsewhere a lone one becomes U+FFFD on the way out.
 template <bool kSurrogates = false, typename Special>
 void writeWith(OutputBuffer& out, std::u16string_view text, Special special) {
@@ -45,10 +47,17 @@ void writeWith(OutputBuffer& out, std::u16string_view text, Special special) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c >= 0x20 && c != u'\\' && c != u'"' && c != u',' && !(c >= 0x7F && c <= 0x9F) &&
-            !(kSurrogates && c >= 0xD800 && c <= 0xDFFF) && !isInvisibleCharacter(c))
+            !(kSurrogates && c >= 0xD800 && c <= 0xDFFF) && !isInvisibleCharacter(c) && !mayStartInvisiblePair(c))
             continue;
+        const bool invisiblePair = i + 1 < text.size() && isInvisiblePair(c, text[i + 1]);
+        if (!kSurrogates && !invisiblePair && mayStartInvisiblePair(c)) continue;  // a letter beyond U+FFFF
         out.utf8(text.substr(run, i - run));
-        if (!special(c, i)) out.utf8(text.substr(i, 1));
+        if (invisiblePair) {
+            hexUnit(out, c);
+            hexUnit(out, text[++i]);
+        } else if (!special(c, i)) {
+            out.utf8(text.substr(i, 1));
+        }
         run = i + 1;
     }
     out.utf8(text.substr(run));

@@ -191,9 +191,9 @@ struct WordsToRead {
 WordsToRead wordsToRead(std::string_view words) {
     WordsToRead w{mapUtf8(words), {}, 0};
     // As the Check Words dialog takes pasted words: words from a wrapped text read as they stand.
-    vq::readLineBreaksAsBlanks(w.text.units);
-    w.body = vq::trimmedEnds(w.text.units);
-    w.lead = static_cast<std::size_t>(w.body.data() - w.text.units.data());
+    const vq::PastedWords pasted = vq::readAsPasted(w.text.units);
+    w.body = pasted.body;
+    w.lead = pasted.lead;
     return w;
 }
 

@@ -39,7 +39,8 @@ struct UnitTable {
             if (c != u'\t') kind[c] = UnitClass::Refused;
         for (char16_t c = 0x7F; c <= 0x9F; ++c) kind[c] = UnitClass::Refused;
         for (char16_t c : {u'-', u'\u2010', u'\u2011'}) kind[c] = UnitClass::Hyphen;
-        for (char16_t c = 0x0300; c <= 0x036F; ++c) kind[c] = UnitClass::Mark;
+        for (char16_t c = 0x0300; c <= 0x036F; ++c)
+            if (!isInvisibleCharacter(c)) kind[c] = UnitClass::Mark;  // the grapheme joiner shows nothing
         // Surrogates are looked at in pairs by the caller; one found alone is refused.
         for (std::size_t c = 0xD800; c <= 0xDFFF; ++c) kind[c] = UnitClass::Refused;
         for (std::size_t c = 0; c < plain.size(); ++c) {
@@ -108,8 +109,9 @@ std::size_t normalize(std::u16string_view text, bool hyphenIsBlank, Sink& sink) 
                 last = 0;
                 continue;
             case UnitClass::Refused:
+                // A pair is a letter of its own, unless it shows nothing (a tag character).
                 if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                    text[i + 1] <= 0xDFFF) {
+                    text[i + 1] <= 0xDFFF && !isInvisiblePair(c, text[i + 1])) {
                     if (pendingSpace) sink.space(i);
                     pendingSpace = false;
                     sink.letter(c, i);

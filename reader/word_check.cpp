@@ -35,6 +35,13 @@ void readLineBreaksAsBlanks(std::u16string& words) {
         if (isLineBreak(u)) u = u' ';
 }
 
+PastedWords readAsPasted(std::u16string& words) {
+    readLineBreaksAsBlanks(words);
+    const std::u16string_view given = words;
+    const std::u16string_view body = trimmedEnds(given);
+    return {body, static_cast<std::size_t>(body.data() - given.data())};
+}
+
 namespace {
 
 // Where one piece of words ends and the next starts: the blanks and hyphens the reader reads as
@@ -181,14 +188,21 @@ std::u16string shownText(std::u16string_view text) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     std::u16string shown;
     shown.reserve(text.size());
-    for (const char16_t c : text) {
+    const auto hexUnit = [&](char16_t c) {
+        shown += u"\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) shown += kHex[c >> shift & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
             shown += u"\\x";
             shown += kHex[c >> 4 & 0xF];
             shown += kHex[c & 0xF];
         } else if (isInvisibleCharacter(c)) {
-            shown += u"\\u";
-            for (int shift = 12; shift >= 0; shift -= 4) shown += kHex[c >> shift & 0xF];
+            hexUnit(c);
+        } else if (i + 1 < text.size() && isInvisiblePair(c, text[i + 1])) {
+            hexUnit(c);  // both halves, as JSON writes a character beyond U+FFFF
+            hexUnit(text[++i]);
         } else {
             shown += c;
         }
@@ -266,11 +280,9 @@ WordCheck checkWords(const Session& s, std::u16string_view number, std::u16strin
     // The words as given, with line breaks read as blanks, unit for unit, so that every offset is
     // one into the words as given; the ends trimmed off are counted back in.
     std::u16string unbroken(words);
-    readLineBreaksAsBlanks(unbroken);
-    std::u16string_view given = unbroken;
-    const std::u16string_view body = trimmedEnds(given);
+    const auto [body, lead] = readAsPasted(unbroken);
     if (body.empty()) return c;
-    const std::size_t lead = static_cast<std::size_t>(body.data() - given.data());
+    const std::u16string_view given = unbroken;
 
     const LanguageId language = c.amount ? s.currentCountry.languageId : s.currentLanguage.languageId;
     const std::size_t differs = firstDifference(body, c.neededWords, language);

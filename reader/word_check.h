@@ -129,7 +129,8 @@ inline std::u16string_view refusalNote(std::u16string_view note) {
 bool readsOnlySwapped(const Session& s, std::u16string_view typed, bool amount);
 
 // A text as the notes show what they quote: control characters as \xHH and invisible characters
-// as \uHHHH, so that nothing in it can drive a terminal or hide.
+// as \uHHHH (one beyond U+FFFF as the two halves of its pair, \uDB40\uDC41, as JSON writes it),
+// so that nothing in it can drive a terminal or hide.
 std::u16string shownText(std::u16string_view text);
 
 // A word for a note: a very long one (a pasted line of 100,000 letters) cut to its first 40
@@ -141,6 +142,15 @@ std::u16string quotedWord(std::u16string_view word);
 // Unit for unit, so that offsets stay those of the words as given.
 std::u16string_view trimmedEnds(std::u16string_view text);
 void readLineBreaksAsBlanks(std::u16string& words);
+
+// Both at once, as the reader is given pasted words: the words' line breaks made blanks in place,
+// and the part between the ends, with the number of units before it (which an offset into the
+// part adds to be one into the words).
+struct PastedWords {
+    std::u16string_view body;
+    std::size_t lead = 0;
+};
+PastedWords readAsPasted(std::u16string& words);
 
 // Where reading the text stopped, as the notes say it: "zwei" at character 5, or, where there is
 // no word (the text ended), the words end too soon, at character 12; "no words" for a text of

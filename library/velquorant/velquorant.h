@@ -74,8 +74,9 @@ struct Reading {
                                 // end of the words when they end too soon)
     std::string word;           // when not read: the blank-delimited word there, as written (bytes that are
                                 // not UTF-8 as U+FFFD); empty at the end
-    std::string note;           // when not read: why, as velquorant-cli says it, with the gender that reads
-                                // the words where they are a number's in another; empty when read
+    std::string note;           // when not read: why, as velquorant-cli says it ("cannot read: \"zwei\" at
+                                // character 5"), and the gender that reads the words where they are a
+                                // number's in another ("(in the feminine they read as 1)"); empty when read
     bool ok() const noexcept { return note.empty(); }
 };
 

@@ -100,6 +100,15 @@ def test_hostile_arguments_get_a_note():
             velquorant.spell(1, language=big)
         with pytest.raises(velquorant.Error, match=f'unknown country "{big}"'):
             velquorant.read("one dollar", country=big)
+    # A lone surrogate or a control character in a name is shown in the note, which stays text.
+    for call, shown in (
+        (lambda: velquorant.read("one", language="x\ud800"), 'unknown language "x\ufffd"'),
+        (lambda: velquorant.read("one dollar", country="\udc00\x1b"), 'unknown country "\ufffd\\x1B"'),
+        (lambda: velquorant.spell(5, gender="f\ud800"), 'unknown gender "f\ufffd"'),
+    ):
+        with pytest.raises(velquorant.Error) as caught:
+            call()
+        assert str(caught.value).startswith(shown)
     # A lone surrogate is a character that is no digit: refused in a number, passed over by find.
     with pytest.raises(velquorant.Error, match="is not a valid integer"):
         velquorant.spell("1\ud800")

@@ -3,9 +3,13 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <new>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -266,6 +270,24 @@ TEST(Choices, LanguageNamesNumbersAndTags) {
     }
 }
 
+// A number out of the lists' range, or nothing, is told the range: the nearest names would be any
+// three. What is quoted is shown as every note shows it: bytes that are no UTF-8 as U+FFFD, control
+// characters as \xHH, so that the message is UTF-8 and drives no terminal.
+TEST(Choices, ANumberOutOfRangeOrNothingIsToldTheRange) {
+    for (const std::string typed : {"22", "999", "-1", "+5", ""})
+        EXPECT_EQ(chooseLanguage(typed).problem,
+                  "unknown language \"" + typed + "\"; give a name, a tag or a number 0-21");
+    for (const std::string typed : {"99", "999", "-1", ""})
+        EXPECT_EQ(chooseCountry(typed, std::nullopt, "").problem,
+                  "unknown country \"" + typed + "\"; give a name, a code or a number 0-98");
+    EXPECT_EQ(chooseGender("x\xFF\x1B[31m").problem,
+              "unknown gender \"x\xEF\xBF\xBD\\x1B[31m\"; use feminine, masculine, neuter, f, m, n or 0-2");
+    EXPECT_TRUE(chooseLanguage("x\xED\xA0\x80\xE2\x80\xAE")
+                    .problem.starts_with("unknown language \"x\xEF\xBF\xBD\\u202E\"; nearest: "));
+    EXPECT_TRUE(chooseCountry(std::string("E\0S", 3), std::nullopt, "")
+                    .problem.starts_with("unknown country \"E\\x00S\"; nearest: "));
+}
+
 TEST(Choices, GenderLettersAndNames) {
     EXPECT_EQ(chooseGender("f").value, Gender::Feminine);
     EXPECT_EQ(chooseGender("M").value, Gender::Masculine);
@@ -388,6 +410,37 @@ TEST(Cli, InvisibleCharactersAreShown) {
         EXPECT_NE(out.find(shown), std::string::npos) << format << ": " << out;
         EXPECT_EQ(out.find("\xE2\x80"), std::string::npos) << format;
     }
+}
+
+// Every kind of character that shows nothing is shown in every format, one beyond U+FFFF as the
+// two halves of its pair; a character beyond U+FFFF that shows is written as it is. Reading stops
+// where the invisible one stands.
+TEST(Cli, EveryInvisibleCharacterIsShown) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\xC2\xAD", "\\u00AD"},                 // soft hyphen
+        {"\xCD\x8F", "\\u034F"},                 // combining grapheme joiner
+        {"\xD8\x9C", "\\u061C"},                 // Arabic letter mark
+        {"\xE1\xA0\x8E", "\\u180E"},             // Mongolian vowel separator
+        {"\xE2\x81\xAF", "\\u206F"},             // nominal digit shapes
+        {"\xE3\x85\xA4", "\\u3164"},             // Hangul filler
+        {"\xEF\xB8\x8F", "\\uFE0F"},             // variation selector 16
+        {"\xEF\xBE\xA0", "\\uFFA0"},             // halfwidth Hangul filler
+        {"\xF3\xA0\x81\x81", "\\uDB40\\uDC41"},  // tag letter A
+        {"\xF3\xA0\x84\x80", "\\uDB40\\uDD00"},  // variation selector 17
+        {"\xF0\x9D\x85\xB3", "\\uD834\\uDD73"},  // musical symbol begin beam
+        {"\xF0\x9B\xB2\xA0", "\\uD82F\\uDCA0"},  // shorthand format letter overlap
+    };
+    for (const auto& [raw, shown] : cases) {
+        for (const char* format : {"text", "tsv", "csv", "json"}) {
+            const std::string out = run({"--read", "-f", format}, "two" + raw + "thousand\n").out;
+            EXPECT_NE(out.find("two" + shown + "thousand"), std::string::npos) << format << ": " << out;
+            EXPECT_NE(out.find("at character 4"), std::string::npos) << format << ": " << out;
+            EXPECT_EQ(out.find(raw), std::string::npos) << format << ": " << out;
+        }
+    }
+    // U+1D11E (a clef) and U+1F600 show: as they are, and refused as the word they begin.
+    EXPECT_EQ(run({"--read", "-f", "tsv"}, "\xF0\x9D\x84\x9E one \xF0\x9F\x98\x80\n").out,
+              "\xF0\x9D\x84\x9E one \xF0\x9F\x98\x80\t\t\tcannot read: \"\xF0\x9D\x84\x9E\" at character 1\n");
 }
 
 // A lone surrogate cannot come from UTF-8 input, but a row writer given one escapes it in JSON.
@@ -642,6 +695,56 @@ TEST(CliRead, BadInputIsAnsweredLineByLine) {
     EXPECT_EQ(controls.status, 1);
 }
 
+// Words are taken as the library and the Check Words dialog take them: a line break inside them
+// (a lone CR, U+2028, U+2029; LF too in an argument) is a blank, and the blanks at either end are
+// no part of them, so that words that end too soon end where their last word does.
+TEST(CliRead, LineBreaksAndEndsAreTakenAsTheLibraryTakesThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, out;
+    };
+    const std::vector<Case> cases = {
+        {{"--read"}, "one\xE2\x80\xA8hundred\none\rhundred\ntwo\xE2\x80\xA9thousand\n", "100\n100\n2,000\n"},
+        {{"--read", "one\nhundred", "one\r", "\r\none"}, "", "100\n1\n1\n"},
+        {{"--read"},
+         "minus  \n\xE2\x80\xA8\n",
+         "cannot read: the words end too soon, at character 6\ncannot read: no words\n"},
+        {{"--check"},
+         "-5\tminus  \n21\ttwenty \t\n21\ttwenty-one\xE2\x80\xA8\n",
+         "cannot read the words: the words end too soon, at character 6; -5 needs \"minus five\"\n"
+         "differs at character 7 (the words end there): the words say 20; 21 needs \"twenty-one\"\n"
+         "ok\n"},
+        // The word named at a difference ends at any blank the reader knows, an em space too.
+        {{"--check"},
+         "21\ttwenty\xE2\x80\x83two\n",
+         "differs at character 8 (\"two\"): the words say 22; 21 needs \"twenty-one\"\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.args, c.input).out, c.out) << c.input;
+}
+
+// An input too long for the memory at hand: the answers before it are written, and the run ends
+// with a message and exit 3, never an abort.
+TEST(CliRead, AnInputBeyondTheMemoryEndsTheRunWithAMessage) {
+    class Source final : public ByteSource {
+      public:
+        Result read(char* into, std::size_t room) override {
+            if (reads_++ > 0) throw std::bad_alloc();
+            const std::string first = "one\n";
+            std::memcpy(into, first.data(), std::min(room, first.size()));
+            return {first.size(), 0};
+        }
+
+      private:
+        int reads_ = 0;
+    } source;
+    std::ostringstream out, err;
+    StreamSink outSink(out), errSink(err);
+    const char* argv[] = {"velquorant-cli", "--read"};
+    EXPECT_EQ(runCli(2, argv, source, outSink, errSink), kExitInputOutput);
+    EXPECT_EQ(out.str(), "1\n");
+    EXPECT_EQ(err.str(), "velquorant-cli: line 2: out of memory; the output ends before it\n");
+}
+
 // Words of a number in another gender than the one chosen are refused, with the --gender that
 // reads them; words no gender reads get no such hint.
 TEST(CliRead, WordsOfAnotherGenderNameIt) {
@@ -764,6 +867,14 @@ TEST(CliCheck, NumbersAgainstTheirWords) {
     }
 }
 
+// A check writes no number in the language's own format: no status note says that it is written
+// otherwise than the one typed.
+TEST(CliCheck, NoNoteOnTheLanguagesWayOfWritingNumbers) {
+    const CliRun r = run({"-l", "de", "-t", ",", "-d", ".", "--check"}, "5\tfünf\n1,000\tzweitausend\n");
+    EXPECT_EQ(r.out, "ok\ndiffers at character 1 (\"zweitausend\"): the words say 2.000; 1,000 needs \"eintausend\"\n");
+    EXPECT_EQ(r.err, "velquorant-cli: 1 of 2 inputs differ or cannot be read\n");
+}
+
 TEST(CliCheck, RowsNameTheResult) {
     const CliRun r = run({"--check", "--thousand=,", "-f", "tsv", "--header"},
                          "7\tseven\n1234\tone thousand two hundred thirty-five\nx\n");
@@ -882,6 +993,31 @@ TEST(CliProcess, ReadAndCheck) {
         EXPECT_EQ(WEXITSTATUS(status), c.status) << c.command;
         EXPECT_EQ(out, c.out) << c.command;
     }
+}
+
+// A program that writes one line and waits for its answer gets it before it writes the next (and
+// a person typing sees each answer at once): what is held is written whenever the companion would
+// wait for more input. Without that the script would wait forever; the timeout ends it.
+TEST(CliProcess, EachAnswerComesBeforeTheNextLineIsSent) {
+    char path[] = "/tmp/velquorant-coprocess-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string script = std::string("d=$(mktemp -d)\nmkfifo \"$d/in\" \"$d/out\"\n") + VELQUORANT_CLI_PATH +
+                               " --read -f plain <\"$d/in\" >\"$d/out\" &\n"
+                               "exec 3>\"$d/in\" 4<\"$d/out\"\n"
+                               "echo 'one hundred' >&3; read -r a <&4\n"
+                               "echo 'zwei' >&3; read -r b <&4\n"
+                               "exec 3>&-; wait\necho \"$a|$b\"\nrm -rf \"$d\"\n";
+    ASSERT_EQ(write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(fd);
+    FILE* pipe = popen(("timeout 120 bash " + std::string(path) + " 2>/dev/null").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[256];
+    while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    pclose(pipe);
+    std::remove(path);
+    EXPECT_EQ(out, "100|cannot read: \"zwei\" at character 1\n");
 }
 
 TEST(CliProcess, UsageErrorStatus) {
