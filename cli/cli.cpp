@@ -698,8 +698,8 @@ Words that do not name a number are answered with "cannot read:", the word and i
 (counted from 1) where reading stopped, and the --gender that reads them where they are the words
 of a number in another gender.
 With --check each input is "NUMBER<TAB>WORDS" (an amount and its words with --country): the
-answer is "ok", or "differs at character N": the number the words say and the words the number
-needs, or "cannot read" with where and why. A number whose words would leave part of it out (a
+answer is "ok", or "differs at character N" (counted in the words, from 1): the number the words
+say and the words the number needs, or "cannot read" with where and why. A number whose words would leave part of it out (a
 fraction or an exponent without --country; decimals beyond the currency's, or not digits) is not
 checked. Rows hold the input, the result (ok, differs, cannot read), the number the words say,
 the words needed, the character and the note.
