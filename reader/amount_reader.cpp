@@ -308,7 +308,7 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
     // word after it, not where the words of the amounts tried part from the text.
     const std::size_t stop = agreed > 0 || !wholes.empty() ? partingOffset(key, agreedKey, agreed, text.size())
                                                            : letterOffset(key, furthest, text.size());
-    return refuse(begun > furthest ? stopAfterJoin(text, key, stop, begun, voc.guess, hyphen) : stop);
+    return refuse(begun > furthest ? stopAfterJoin(text, key, stop, begun, voc.guess, hyphen, s) : stop);
 }
 
 }  // namespace vq

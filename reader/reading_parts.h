@@ -22,9 +22,11 @@ std::size_t wordStartAt(std::u16string_view text, std::size_t offset);
 // Where reading stopped, given where the pieces read so far end (stop) and the furthest letter
 // that the start of a further piece reached (SearchResult::begun): the start of the word that
 // piece went wrong in, where that lies past the stop and the words between are the speller's
-// joining words ("treinta y qqq": "qqq", not "y"); else the stop ("sept cen quatre": "cen").
+// joining words ("treinta y qqq": "qqq", not "y") or the start of a number's words as the speller
+// writes them, with more words after them ("ciento qqq": "qqq"; the speller writes "ciento uno");
+// else the stop ("sept cen quatre": "cen"). session: the language's, to spell with.
 std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun,
-                          const WordGuess& words, bool hyphenIsBlank);
+                          const WordGuess& words, bool hyphenIsBlank, const Session& session);
 
 // Where a text whose key shares `common` units with the key of the words expected stops making
 // sense: where they part, or, where a word of the text stops short of the expected word it begins

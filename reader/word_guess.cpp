@@ -514,13 +514,17 @@ bool WordGuess::read(std::u16string_view text, std::int64_t& value, std::size_t*
 template bool WordGuess::read<false>(std::u16string_view, std::int64_t&, std::size_t*) const;
 template bool WordGuess::read<true>(std::u16string_view, std::int64_t&, std::size_t*) const;
 
-bool WordGuess::joins(std::u16string_view word) const {
-    const auto glue = [](const WordMeaning* m) { return m != nullptr && m->kind == WordMeaning::Kind::Glue; };
-    if (glue(find(word))) return true;
-    // In the compared form: the speller writes its joining words in small letters.
+bool WordGuess::means(std::u16string_view word, WordMeaning::Kind kind) const {
+    const auto meant = [&](const WordMeaning* m) { return m != nullptr && m->kind == kind; };
+    if (meant(find(word))) return true;
+    // In the compared form: the speller writes its words in small letters.
     std::u16string compared;
     if (appendKeyLetters(word, hyphenIsBlank_, compared) != kNoOffset) return false;
-    return compared != word && glue(find(compared));
+    return compared != word && meant(find(compared));
 }
+
+bool WordGuess::joins(std::u16string_view word) const { return means(word, WordMeaning::Kind::Glue); }
+
+bool WordGuess::isStep(std::u16string_view word) const { return means(word, WordMeaning::Kind::Step); }
 
 }  // namespace vq::reader_detail

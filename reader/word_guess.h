@@ -76,7 +76,13 @@ class WordGuess {
     // a joining word from a word cut short ("cen") or in the wrong form ("miljoona").
     bool joins(std::u16string_view word) const;
 
+    // Whether the word is one of a step's words ("millions", "mil"), as it stands or in the
+    // compared form.
+    bool isStep(std::u16string_view word) const;
+
   private:
+    // Whether the word (as it stands or in the compared form) has a meaning of this kind.
+    bool means(std::u16string_view word, WordMeaning::Kind kind) const;
     // A word's first and last four letters (fewer: all of them, and 0) and a hash of them: words of
     // up to eight letters compare in two loads, with no loop.
     struct Key {

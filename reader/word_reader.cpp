@@ -1,5 +1,7 @@
 #include "reader/word_reader.h"
 
+#include <algorithm>
+
 #include "engine/speller.h"
 #include "reader/reading_parts.h"
 #include "reader/text_key.h"
@@ -22,10 +24,46 @@ std::size_t wordStartAt(std::u16string_view text, std::size_t offset) {
     return b;
 }
 
+namespace {
+
+// Whether the words before `start` (a word's start) begin the words of a number as the speller
+// writes them, a word following them: "ciento" begins "ciento uno", "deux cent" begins "deux cent
+// un", while "kaksi miljoona" begins no number's words ("kaksi miljoonaa yksi"). Such words are
+// right as far as they go, though no count's words end with them. Tried, in the compared form, on
+// the values one to nine above what the words add up to: a count's words that need more after them
+// are followed by its units. Not where a step's word follows them: before a step the count's words
+// are whole, and "trois cent millions" is wrong at "cent" ("trois cents millions").
+bool beginsSpelledWords(std::u16string_view text, const TextKey& key, std::size_t start, const WordGuess& words,
+                        bool hyphenIsBlank, const Session& session) {
+    if (words.isStep(wordAt(text, start))) return false;
+    const auto units = static_cast<std::size_t>(
+        std::lower_bound(key.origin.begin(), key.origin.end(), static_cast<std::uint32_t>(start)) - key.origin.begin());
+    // The blank before the word at start is the unit there (a blank's origin is the word after it).
+    if (units == 0 || units >= key.units.size() || key.units[units] != u' ') return false;
+    const std::u16string_view before = std::u16string_view(key.units).substr(0, units + 1);
+    std::int64_t sum = 0;
+    std::size_t rest = 0;
+    const std::u16string_view head = text.substr(0, start);
+    if (!words.guessLeading(head, sum, rest) || rest < head.size() || sum == 0) return false;
+    std::u16string spelled, spelledKey;
+    const std::int64_t magnitude = sum < 0 ? -sum : sum;
+    for (std::int64_t more = 1; more <= 9 && magnitude + more <= kLargestSpelled; ++more) {
+        spelled.clear();
+        appendSpelledValue(session, sum < 0 ? -(magnitude + more) : magnitude + more, spelled);
+        spelledKey.clear();
+        appendKeyUnits(spelled, hyphenIsBlank, spelledKey);
+        if (std::u16string_view(spelledKey).starts_with(before)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::size_t stopAfterJoin(std::u16string_view text, const TextKey& key, std::size_t stop, std::size_t begun,
-                          const WordGuess& words, bool hyphenIsBlank) {
+                          const WordGuess& words, bool hyphenIsBlank, const Session& session) {
     const std::size_t start = wordStartAt(text, letterOffset(key, begun, text.size()));
     if (start <= stop) return stop;
+    if (beginsSpelledWords(text, key, start, words, hyphenIsBlank, session)) return start;
     // The words from the one holding the stop up to that start must each be a joining word of
     // the speller's: a word cut short ("cen" of "cent") or in another form is where reading
     // stopped, though the letters after it carry on the piece it begins.
@@ -144,7 +182,7 @@ WordReading refusedAt(std::u16string_view text, std::size_t offset) {
     if (offered) return refusedAt(text, partingOffset(key, agreedKey, agreed, text.size()));
     const std::size_t stop = letterOffset(key, result.furthest, text.size());
     return refusedAt(text, result.begun > result.furthest
-                               ? stopAfterJoin(text, key, stop, result.begun, voc.guess, voc.hyphenIsBlank)
+                               ? stopAfterJoin(text, key, stop, result.begun, voc.guess, voc.hyphenIsBlank, session)
                                : stop);
 }
 

@@ -276,6 +276,19 @@ TEST(ReadWords, StopsWhereTheTextStopsMakingSense) {
         // word's begin a longer word ("sept cent", "miljoonaa").
         {LanguageId::French, Gender::Neuter, u"sept cen quatre-vingt-un", 5, u"cen"},
         {LanguageId::Finnish, Gender::Neuter, u"kolme miljoona", 6, u"miljoona"},
+        {LanguageId::Finnish, Gender::Neuter, u"kaksi miljoona qqq", 6, u"miljoona"},
+        {LanguageId::Spanish, Gender::Neuter, u"cien to qqq", 5, u"to"},
+        // Words the speller writes only with more after them ("ciento uno", "deux cent un") are
+        // right as far as they go: the word after them is wrong (a missing accent, another
+        // country's word).
+        {LanguageId::Spanish, Gender::Masculine, u"ciento dieciseis", 7, u"dieciseis"},
+        {LanguageId::Spanish, Gender::Masculine, u"menos dos mil ciento qqq", 21, u"qqq"},
+        {LanguageId::French, Gender::Neuter, u"deux cent nonante", 10, u"nonante"},
+        {LanguageId::French, Gender::Neuter, u"quatre-vingt qqq", 13, u"qqq"},
+        {LanguageId::PortugueseBr, Gender::Neuter, u"cento e cinquenta", 8, u"cinquenta"},
+        // Before a step's word they must be whole: "trois cents millions", "ciento un mil".
+        {LanguageId::French, Gender::Neuter, u"trois cent millions", 6, u"cent"},
+        {LanguageId::Spanish, Gender::Masculine, u"ciento mil dos", 4, u"ciento"},
         // Any space of Unicode parts the word named from the one before it.
         {LanguageId::EnglishUS, Gender::Neuter, u"two thousand\u2009qqq", 13, u"qqq"},
         {LanguageId::EnglishUS, Gender::Neuter, u"two\u2003thousand\u2003qqq", 13, u"qqq"},
@@ -773,11 +786,12 @@ TEST(ReadAmountWords, StopsAtWordsOfAnotherAmount) {
     // A wrong word after the joining word of a number's words.
     const int spain = 83;
     ASSERT_EQ(countryName(spain), u"Spain");
-    const std::u16string thirty = u"treinta y qqq euros";
-    r = readAmountWords(thirty, spain);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorOffset, thirty.find(u"qqq"));
-    EXPECT_EQ(r.errorWord, u"qqq");
+    for (const std::u16string_view text : {u"treinta y qqq euros", u"ciento qqq euros"}) {
+        r = readAmountWords(text, spain);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorOffset, text.find(u"qqq"));
+        EXPECT_EQ(r.errorWord, u"qqq");
+    }
 }
 
 }  // namespace
