@@ -22,7 +22,7 @@
 #include "engine/engine.h"
 #include "engine/integer_request.h"
 #include "reader/amount_reader.h"
-#include "reader/text_key.h"
+#include "reader/reading_parts.h"
 #include "reader/word_check.h"
 #include "reader/word_reader.h"
 #include "velquorant/version.h"
@@ -125,18 +125,6 @@ enum class Source { Arguments, Lines, Find };
 
 // What is done with each input: numbers spelled, words read back, or "number<TAB>words" checked.
 enum class Mode { Spell, Read, Check };
-
-// The blank-delimited word of a text at an offset (the next one when the offset is on a blank).
-std::u16string_view wordAround(std::u16string_view text, std::size_t offset) {
-    const auto blank = [](char16_t c) { return reader_detail::isKeyBlank(c); };
-    std::size_t b = offset < text.size() ? offset : text.size();
-    while (b < text.size() && blank(text[b])) ++b;
-    if (b == text.size()) return {};  // past the last word
-    std::size_t e = b;
-    while (b > 0 && !blank(text[b - 1])) --b;
-    while (e < text.size() && !blank(text[e])) ++e;
-    return text.substr(b, e - b);
-}
 
 void appendAscii(std::u16string& out, std::string_view ascii) {
     for (char c : ascii) out += static_cast<char16_t>(c);
@@ -309,7 +297,7 @@ class Translator {
             needs = needed_;
             words_ = line.substr(tab + 1);
             const PastedWords pasted = readAsPasted(words_);
-            const std::u16string_view words = words_;
+            const std::u16string_view words = pasted.words;
             const std::size_t differs = firstDifference(pasted.body, needs, s_.currentLanguage.languageId);
             if (differs != std::u16string_view::npos) {
                 const Reading r = readText(pasted.body);
@@ -399,10 +387,9 @@ class Translator {
     // "cannot read: "zwei" at character 5", or that the words end too soon; and where the words
     // are those of a number in another gender ("оди́н" read in the feminine), which --gender reads
     // them.
-    // The words are those in words_, as readAsPasted left them.
     void cannotRead(const PastedWords& pasted, const Reading& r, std::u16string_view lead, std::u16string& note) const {
         note = lead;
-        appendStopPlace(note, words_, pasted.lead + r.errorOffset, r.errorWord);
+        appendStopPlace(note, pasted.words, pasted.lead + r.errorOffset, r.errorWord);
         if (plan_.amounts) return;  // an amount's gender is its currency's
         const OtherGenderReading other =
             readInAnotherGender(pasted.body, s_.currentLanguage.languageId, s_.currentGender);
@@ -419,7 +406,7 @@ class Translator {
 
     // " ("thirty-five")", the word at a difference, or " (the words end there)".
     static void appendWord(std::u16string& note, std::u16string_view words, std::size_t offset) {
-        const std::u16string_view word = wordAround(words, offset);
+        const std::u16string_view word = reader_detail::wordAt(words, offset);
         if (word.empty()) {
             note += u" (the words end there)";
             return;

@@ -181,19 +181,21 @@ std::string applySeparators(vq::Session& s, Separators input) {
 }
 
 // Words to read: the caller's UTF-8 as UTF-16, with each unit's byte offset, and the part between
-// the blanks and line breaks at either end.
+// the blanks and line breaks at either end, kept as a place in the text (a view would follow a
+// short text's units nowhere when the text is moved).
 struct WordsToRead {
     MappedText text;
-    std::u16string_view body;
-    std::size_t lead = 0;  // units before the body
+    std::size_t lead = 0;    // units before the body
+    std::size_t length = 0;  // units of the body
+    std::u16string_view body() const { return std::u16string_view(text.units).substr(lead, length); }
 };
 
 WordsToRead wordsToRead(std::string_view words) {
-    WordsToRead w{mapUtf8(words), {}, 0};
+    WordsToRead w{mapUtf8(words)};
     // As the Check Words dialog takes pasted words: words from a wrapped text read as they stand.
     const vq::PastedWords pasted = vq::readAsPasted(w.text.units);
-    w.body = pasted.body;
     w.lead = pasted.lead;
+    w.length = pasted.body.size();
     return w;
 }
 
@@ -215,7 +217,7 @@ Reading notRead(const WordsToRead& w, std::size_t bodyOffset, std::u16string_vie
     r.offset = w.text.offsets[at < w.text.units.size() ? at : w.text.units.size()];
     r.word = toUtf8(word);
     std::u16string note = u"cannot read: ";
-    if (w.body.empty())
+    if (w.body().empty())
         note += u"no words";
     else  // the word shown as the companion shows it: a control or invisible character spelt out
         vq::appendStopPlace(note, w.text.units, at, vq::shownText(word));
@@ -357,13 +359,13 @@ Reading IntegerSpeller::read(std::string_view words) const {
     }
     const vq::Session& s = state_->session;
     const WordsToRead w = wordsToRead(words);
-    if (w.body.empty()) return notRead(w, 0, {});
-    const vq::WordReading read = vq::readWords(w.body, s.currentLanguage.languageId, s.currentGender);
+    if (w.body().empty()) return notRead(w, 0, {});
+    const vq::WordReading read = vq::readWords(w.body(), s.currentLanguage.languageId, s.currentGender);
     if (!read.ok) {
         Reading refused = notRead(w, read.errorOffset, read.errorWord);
         // Words of a number in another gender say which, as the companion's notes do.
         const vq::OtherGenderReading other =
-            vq::readInAnotherGender(w.body, s.currentLanguage.languageId, s.currentGender);
+            vq::readInAnotherGender(w.body(), s.currentLanguage.languageId, s.currentGender);
         if (other.found) {
             refused.note += " (in the ";
             refused.note += vq::cli::genderName(other.gender);
@@ -485,8 +487,8 @@ Reading AmountSpeller::read(std::string_view words) const {
     }
     const vq::Session& s = state_->session;
     const WordsToRead w = wordsToRead(words);
-    if (w.body.empty()) return notRead(w, 0, {});
-    const vq::AmountReading read = vq::readAmountWords(w.body, s.currentCountry.countryIndex);
+    if (w.body().empty()) return notRead(w, 0, {});
+    const vq::AmountReading read = vq::readAmountWords(w.body(), s.currentCountry.countryIndex);
     if (!read.ok) return notRead(w, read.errorOffset, read.errorWord);
     Reading r;
     r.value = read.negative ? -read.units : read.units;

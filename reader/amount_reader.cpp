@@ -217,7 +217,7 @@ AmountReading readAmountWords(std::u16string_view text, int countryIndex) {
     const std::size_t refused = appendKeyLetters(text, hyphen, letters);
     const auto refuse = [&](std::size_t offset) {
         reading.errorOffset = offset;
-        reading.errorWord = wordAt(text, offset);
+        reading.errorWord.assign(wordAt(text, offset));
         return reading;
     };
     if (refused != kNoOffset) return refuse(refused);

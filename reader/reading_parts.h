@@ -14,7 +14,7 @@ std::size_t commonLength(std::u16string_view a, std::u16string_view b);
 
 // The blank-delimited word of the text at an offset (the next word when the offset is on a
 // blank; empty at the end).
-std::u16string wordAt(std::u16string_view text, std::size_t offset);
+std::u16string_view wordAt(std::u16string_view text, std::size_t offset);
 
 // Where the blank-delimited word holding an offset starts (the last word's start at the end).
 std::size_t wordStartAt(std::u16string_view text, std::size_t offset);

@@ -37,9 +37,8 @@ void readLineBreaksAsBlanks(std::u16string& words) {
 
 PastedWords readAsPasted(std::u16string& words) {
     readLineBreaksAsBlanks(words);
-    const std::u16string_view given = words;
-    const std::u16string_view body = trimmedEnds(given);
-    return {body, static_cast<std::size_t>(body.data() - given.data())};
+    const std::u16string_view body = trimmedEnds(words);
+    return {words, body, static_cast<std::size_t>(body.data() - words.data())};
 }
 
 namespace {
@@ -280,9 +279,8 @@ WordCheck checkWords(const Session& s, std::u16string_view number, std::u16strin
     // The words as given, with line breaks read as blanks, unit for unit, so that every offset is
     // one into the words as given; the ends trimmed off are counted back in.
     std::u16string unbroken(words);
-    const auto [body, lead] = readAsPasted(unbroken);
+    const auto [given, body, lead] = readAsPasted(unbroken);
     if (body.empty()) return c;
-    const std::u16string_view given = unbroken;
 
     const LanguageId language = c.amount ? s.currentCountry.languageId : s.currentLanguage.languageId;
     const std::size_t differs = firstDifference(body, c.neededWords, language);

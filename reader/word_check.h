@@ -147,6 +147,7 @@ void readLineBreaksAsBlanks(std::u16string& words);
 // and the part between the ends, with the number of units before it (which an offset into the
 // part adds to be one into the words).
 struct PastedWords {
+    std::u16string_view words;  // all of them, line breaks made blanks
     std::u16string_view body;
     std::size_t lead = 0;
 };

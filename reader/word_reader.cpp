@@ -90,7 +90,7 @@ std::size_t partingOffset(const TextKey& key, std::u16string_view expected, std:
     return keyOffset(key, blank != std::u16string_view::npos ? blank + 1 : common, textSize);
 }
 
-std::u16string wordAt(std::u16string_view text, std::size_t offset) {
+std::u16string_view wordAt(std::u16string_view text, std::size_t offset) {
     if (offset >= text.size()) return {};
     std::size_t b = offset;
     while (b < text.size() && isKeyBlank(text[b])) ++b;  // a difference at a blank is shown in the next word
@@ -98,7 +98,7 @@ std::u16string wordAt(std::u16string_view text, std::size_t offset) {
     std::size_t e = b;
     while (b > 0 && !isKeyBlank(text[b - 1])) --b;
     while (e < text.size() && !isKeyBlank(text[e])) ++e;
-    return std::u16string(text.substr(b, e - b));
+    return text.substr(b, e - b);
 }
 
 std::size_t keyOffset(const TextKey& key, std::size_t unit, std::size_t textSize) {
@@ -122,7 +122,7 @@ constexpr int kMostChecks = 16;
 WordReading refusedAt(std::u16string_view text, std::size_t offset) {
     WordReading r;
     r.errorOffset = offset;
-    r.errorWord = wordAt(text, offset);
+    r.errorWord.assign(wordAt(text, offset));
     return r;
 }
 
