@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -246,11 +247,19 @@ class Collector : public benchmark::ConsoleReporter {
 // Reading over spelling measured in pairs: passes over the whole mix, spelling then reading,
 // taken in turns, and each one's fastest pass. Two benchmarks run one after the other can each
 // fall in another of the machine's changes of speed (bench/README.md); passes in turns cannot
-// both miss its fast spells.
-double pairedRatio(vq::LanguageId id) {
+// both miss its fast spells. Only the numbers of the mix whose magnitude lies in [low, high).
+double pairedRatio(vq::LanguageId id, std::int64_t low = 0, std::int64_t high = INT64_MAX) {
     const vq::Session s = sessionFor(id);
-    const std::vector<std::u16string> words = wordsOf(id);
-    const std::vector<std::int64_t>& values = numberMix();
+    const std::vector<std::u16string> all = wordsOf(id);
+    std::vector<std::int64_t> values;
+    std::vector<std::u16string> words;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::int64_t v = numberMix()[i];
+        const std::int64_t magnitude = v < 0 ? -v : v;
+        if (magnitude < low || magnitude >= high) continue;
+        values.push_back(v);
+        words.push_back(all[i]);
+    }
     std::u16string spelled;
     spelled.reserve(1024);
     double fastestSpell = 1e300, fastestRead = 1e300;
@@ -308,8 +317,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\n%-14s %10s %10s %12s %12s %11s %8s %10s\n", "language", "read", "spell", "ICU parse", "ICU / read",
-                "read/spell", "paired", "learn ms");
+    // paired, and then paired over the numbers of the mix below 1,000, of 1,000 to 999,999 and of
+    // a million or more (40, 30 and 30 % of it).
+    std::printf("\n%-14s %10s %10s %12s %12s %11s %8s %8s %8s %8s %10s\n", "language", "read", "spell", "ICU parse",
+                "ICU / read", "read/spell", "paired", "<1e3", "<1e6", ">=1e6", "learn ms");
     auto figure = [&](const std::string& name) {
         const auto f = collector.nsPerNumber.find(name);
         return f == collector.nsPerNumber.end() ? -1.0 : f->second;
@@ -319,8 +330,10 @@ int main(int argc, char** argv) {
         const double spell = figure(std::string("appendSpelledValue/") + l.name);
         const double icu = figure(std::string("icuParse/") + l.name);
         if (read < 0) continue;
-        std::printf("%-14s %10.1f %10.1f %12.1f %12.1f %11.2f %8.2f %10.1f\n", l.name, read, spell, icu,
-                    icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0, pairedRatio(l.id), learnt[l.name]);
+        std::printf("%-14s %10.1f %10.1f %12.1f %12.1f %11.2f %8.2f %8.2f %8.2f %8.2f %10.1f\n", l.name, read, spell,
+                    icu, icu > 0 ? icu / read : 0.0, spell > 0 ? read / spell : 0.0, pairedRatio(l.id),
+                    pairedRatio(l.id, 0, 1000), pairedRatio(l.id, 1000, 1'000'000), pairedRatio(l.id, 1'000'000),
+                    learnt[l.name]);
     }
     std::printf("learning all %d languages: %.0f ms\n", vq::kLanguageCount, allLanguages);
     std::printf("\n%-14s %10s %10s %11s %10s\n", "country", "read", "spell", "read/spell", "learn ms");

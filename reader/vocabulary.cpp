@@ -305,6 +305,16 @@ const Vocabulary& learnVocabulary(int index) {
             largestCounts.empty() ? 0 : *std::max_element(largestCounts.begin(), largestCounts.end());
         voc->guess.learn(voc->sessions, voc->hyphenIsBlank, groupLargest, voc->steps);
         voc->stretches.learn(voc->sessions, voc->steps, largestCounts, voc->guess);
+        for (int g = 0; g < kGenderCount; ++g) {
+            voc->wholeWordsOf[g].learn(voc->sessions[g]);
+            voc->wholeWords[g] = &voc->wholeWordsOf[g];
+            for (int e = 0; e < g; ++e)
+                if (voc->wholeWordsOf[e] == voc->wholeWordsOf[g]) {
+                    voc->wholeWordsOf[g] = WholeWords();
+                    voc->wholeWords[g] = &voc->wholeWordsOf[e];
+                    break;
+                }
+        }
         learnt[index] = std::move(voc);
         learntVocabularies[index].store(learnt[index].get(), std::memory_order_release);
     });

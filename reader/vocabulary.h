@@ -20,6 +20,7 @@
 
 #include "engine/session.h"
 #include "reader/stretch_guess.h"
+#include "reader/whole_words.h"
 #include "reader/word_guess.h"
 
 namespace vq::reader_detail {
@@ -132,8 +133,12 @@ struct Vocabulary {
     bool hyphenIsBlank = false;
     std::vector<std::int64_t> steps;  // step values, largest first
     PieceTrie trie;
-    StretchGuess stretches;                      // the first guess, where the language allows it
-    WordGuess guess;                             // the fast guess, tried before the search
+    StretchGuess stretches;  // the first guess, where the language allows it
+    WordGuess guess;         // the fast guess, tried before the search
+    // The words of -999...999 whole, for each gender: wholeWords[g] points into wholeWordsOf,
+    // which keeps one table for genders whose words of these values are the same.
+    std::array<WholeWords, kGenderCount> wholeWordsOf;
+    std::array<const WholeWords*, kGenderCount> wholeWords{};
     std::array<Session, kGenderCount> sessions;  // one per gender, to spell a value again
     // For each gender, the first gender whose words for every count of every step are its own
     // (itself where none before it has them): genders alike here read the same words.

@@ -541,6 +541,57 @@ TEST(WordGuess, AddsUpTheSpellersWordsInEveryLanguage) {
     }
 }
 
+// The words of -999...999 kept whole: each gender's table finds exactly the speller's words of
+// that gender, and a text a unit, a blank or a word away from them only where that text is the
+// words of another value ("負玖佰玖拾" of "負玖佰玖拾玖").
+TEST(WholeWords, FindsExactlyTheSpellersWordsOfEachGender) {
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const LanguageId id = static_cast<LanguageId>(l);
+        const reader_detail::Vocabulary& voc = reader_detail::vocabulary(id);
+        std::u16string words[kGenderCount];
+        for (int g = 0; g < kGenderCount; ++g) {
+            const reader_detail::WholeWords& whole = *voc.wholeWords[g];
+            const Session s = test::sessionFor(id, static_cast<Gender>(g));
+            int failures = 0;
+            for (std::int64_t v = -999; v <= 999 && failures < 3; ++v) {
+                words[g] = spellValue(s, v);
+                std::int64_t value = 1234;
+                if (!whole.find(words[g], value) || value != v) {
+                    ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(words[g])
+                                  << "\": " << value;
+                    ++failures;
+                }
+                std::u16string changed = words[g];
+                changed.back() = changed.back() == u'x' ? u'y' : u'x';
+                for (const std::u16string& near :
+                     {words[g] + u" ", u" " + words[g], words[g].substr(0, words[g].size() - 1), changed,
+                      words[g] + u" " + words[g], std::u16string()})
+                    if (whole.find(near, value) && spellValue(s, value) != near) {
+                        ADD_FAILURE() << "language " << l << " gender " << g << " \"" << readable(near)
+                                      << "\": " << value;
+                        ++failures;
+                    }
+            }
+        }
+        // The genders' tables are their own: "одна́" is not read as the masculine one.
+        for (std::int64_t v : {1, 2, -1, 21, 22, 101, 999}) {
+            for (int g = 0; g < kGenderCount; ++g)
+                words[g] = spellValue(test::sessionFor(id, static_cast<Gender>(g)), v);
+            for (int g = 0; g < kGenderCount; ++g)
+                for (int other = 0; other < kGenderCount; ++other) {
+                    std::int64_t value = 0;
+                    EXPECT_EQ(voc.wholeWords[g]->find(words[other], value), words[other] == words[g])
+                        << "language " << l << " gender " << g << " \"" << readable(words[other]) << "\"";
+                }
+        }
+    }
+    // Where the genders' words differ, each keeps a table; where they are alike, they share one.
+    const reader_detail::Vocabulary& russian = reader_detail::vocabulary(LanguageId::Russian);
+    EXPECT_NE(russian.wholeWords[0], russian.wholeWords[1]);
+    const reader_detail::Vocabulary& chinese = reader_detail::vocabulary(LanguageId::Chinese);
+    EXPECT_EQ(chinese.wholeWords[0], chinese.wholeWords[2]);
+}
+
 // The guess by stretches, which cuts after the step words and looks each stretch up whole: where
 // a language keeps it, it adds up the speller's words exactly, over every sparse shape and a
 // sample, in every gender. It is kept in the languages of each way it cuts: after a step word and a

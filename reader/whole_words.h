@@ -1,0 +1,84 @@
+#pragma once
+// The speller's words for every value from -999 to 999, kept whole: a text that is one of them is
+// found by one look-up and one compare, with no words to add up and no value to spell again. Most
+// numbers people write are of this size, and their words are short, so that what reading costs
+// beyond the spelling (the guess, the call to the speller) would be most of their cost.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/session.h"
+
+namespace vq::reader_detail {
+
+class WholeWords {
+  public:
+    static constexpr std::int64_t kLargest = 999;
+
+    // Learns the words of -kLargest...kLargest in the session's language and gender.
+    void learn(const Session& session);
+
+    // Whether the text is, unit for unit, the words of one of those values; the value if so.
+    bool find(std::u16string_view text, std::int64_t& value) const {
+        const std::size_t n = text.size();
+        if (n - 1 >= longest_) return false;  // empty or longer than any of them
+        const std::uint64_t h = hash(text.data(), n);
+        const std::uint32_t tag = static_cast<std::uint32_t>(h) & kTagMask;
+        for (std::size_t i = static_cast<std::size_t>(h >> shift_);; i = (i + 1) & mask_) {
+            const std::uint32_t place = places_[i];
+            if (place == 0) return false;
+            if ((place >> kIndexBits) != tag) continue;
+            const Entry& e = entries_[(place & kIndexMask) - 1];
+            if (e.length == n && std::memcmp(units_.data() + e.begin, text.data(), n * sizeof(char16_t)) == 0) {
+                value = e.value;
+                return true;
+            }
+        }
+    }
+
+    bool operator==(const WholeWords& other) const { return units_ == other.units_; }
+
+  private:
+    // A place of the table in four bytes, so that a text that is none of the words reads a few
+    // of them in one cache line: the entry's index + 1 (0 for a free place) under 21 bits of its
+    // words' hash (other than those that choose the place).
+    static constexpr unsigned kIndexBits = 11;
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+    static constexpr std::uint32_t kTagMask = (1u << (32 - kIndexBits)) - 1;
+    static_assert(2 * kLargest + 1 < kIndexMask);
+    struct Entry {
+        std::uint32_t begin = 0;   // the words, in units_
+        std::uint16_t length = 0;
+        std::int16_t value = 0;
+    };
+    // Four units at a time; the last four read where they end with the text (overlapping the ones
+    // before where the length is not a multiple of four), fewer than four a unit at a time.
+    static std::uint64_t hash(const char16_t* w, std::size_t n) {
+        std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull;
+        if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i) h = (h ^ w[i]) * 0xC2B2AE3D27D4EB4Full;
+        } else {
+            std::uint64_t x;
+            for (std::size_t i = 0; i + 4 < n; i += 4) {
+                std::memcpy(&x, w + i, sizeof x);
+                h = (h << 23 | h >> 41) ^ (x * 0xC2B2AE3D27D4EB4Full);
+            }
+            std::memcpy(&x, w + n - 4, sizeof x);
+            h = ((h << 23 | h >> 41) ^ (x * 0xFF51AFD7ED558CCDull)) * 0x9E3779B97F4A7C15ull;
+        }
+        h ^= h >> 29;
+        return h * 0x94D049BB133111EBull ^ h >> 32;
+    }
+
+    std::vector<std::uint32_t> places_;
+    std::vector<Entry> entries_;
+    std::u16string units_;
+    std::size_t longest_ = 0;
+    std::size_t mask_ = 0;
+    int shift_ = 64;
+};
+
+}  // namespace vq::reader_detail
