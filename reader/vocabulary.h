@@ -129,6 +129,11 @@ class PieceTrie {
 };
 
 struct Vocabulary {
+    // Learnt in place and never copied: wholeWords points into the vocabulary's own tables.
+    Vocabulary() = default;
+    Vocabulary(const Vocabulary&) = delete;
+    Vocabulary& operator=(const Vocabulary&) = delete;
+
     LanguageId languageId = LanguageId::EnglishUS;
     bool hyphenIsBlank = false;
     std::vector<std::int64_t> steps;  // step values, largest first

@@ -29,7 +29,8 @@ void WholeWords::learn(const Session& session) {
         if (known) continue;
         entries_.push_back(Entry{static_cast<std::uint32_t>(units_.size()), static_cast<std::uint16_t>(words.size()),
                                  static_cast<std::int16_t>(v)});
-        places_[i] = (static_cast<std::uint32_t>(h) & kTagMask) << kIndexBits | static_cast<std::uint32_t>(entries_.size());
+        places_[i] =
+            (static_cast<std::uint32_t>(h) & kTagMask) << kIndexBits | static_cast<std::uint32_t>(entries_.size());
         units_ += words;
         if (words.size() > longest_) longest_ = words.size();
     }

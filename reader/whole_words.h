@@ -50,7 +50,7 @@ class WholeWords {
     static constexpr std::uint32_t kTagMask = (1u << (32 - kIndexBits)) - 1;
     static_assert(2 * kLargest + 1 < kIndexMask);
     struct Entry {
-        std::uint32_t begin = 0;   // the words, in units_
+        std::uint32_t begin = 0;  // the words, in units_
         std::uint16_t length = 0;
         std::int16_t value = 0;
     };
