@@ -14,11 +14,19 @@ void WholeWords::learn(const Session& session) {
     entries_.clear();
     units_.clear();
     longest_ = 0;
+    longestNotNegative_ = 0;
+    bool negativesAlike = true;  // every value below 0 is written beginning with one unit
     std::u16string words;
     for (std::int64_t v = -kLargest; v <= kLargest; ++v) {
         words.clear();
         appendSpelledValue(session, v, words);
         if (words.empty() || words.size() > 0xFFFF) continue;
+        if (v < 0) {
+            if (v == -kLargest) negativeStart_ = words[0];
+            negativesAlike = negativesAlike && words[0] == negativeStart_;
+        } else if (words.size() > longestNotNegative_) {
+            longestNotNegative_ = words.size();
+        }
         const std::uint64_t h = hash(words.data(), words.size());
         std::size_t i = static_cast<std::size_t>(h >> shift_);
         bool known = false;  // the same words for two values: the first is kept
@@ -34,6 +42,7 @@ void WholeWords::learn(const Session& session) {
         units_ += words;
         if (words.size() > longest_) longest_ = words.size();
     }
+    if (!negativesAlike) longestNotNegative_ = longest_;
 }
 
 }  // namespace vq::reader_detail

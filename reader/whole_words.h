@@ -25,6 +25,8 @@ class WholeWords {
     bool find(std::u16string_view text, std::int64_t& value) const {
         const std::size_t n = text.size();
         if (n - 1 >= longest_) return false;  // empty or longer than any of them
+        // Longer than the words of any value not below 0, and not begun as those of the values below.
+        if (n > longestNotNegative_ && text[0] != negativeStart_) return false;
         const std::uint64_t h = hash(text.data(), n);
         const std::uint32_t tag = static_cast<std::uint32_t>(h) & kTagMask;
         for (std::size_t i = static_cast<std::size_t>(h >> shift_);; i = (i + 1) & mask_) {
@@ -77,6 +79,11 @@ class WholeWords {
     std::vector<Entry> entries_;
     std::u16string units_;
     std::size_t longest_ = 0;
+    // The longest words of a value from 0 up, and the unit that begins the words of every value
+    // below 0 (the minus word's first); where those begin otherwise, longestNotNegative_ is
+    // longest_, so that every text short enough is looked up.
+    std::size_t longestNotNegative_ = 0;
+    char16_t negativeStart_ = 0;
     std::size_t mask_ = 0;
     int shift_ = 64;
 };
