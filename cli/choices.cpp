@@ -46,10 +46,10 @@ std::vector<std::string_view> subtags(std::string_view tag) {
 bool isAlpha(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
-bool isRegion(std::string_view s) {
-    return (s.size() == 2 && isAlpha(s)) ||
-           (s.size() == 3 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }));
+bool isDigits(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+bool isRegion(std::string_view s) { return (s.size() == 2 && isAlpha(s)) || (s.size() == 3 && isDigits(s)); }
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
@@ -99,7 +99,7 @@ std::string quoted(std::string_view typed) {
 // Nothing typed, or a number (no name is one): the nearest names would be any three.
 bool outOfList(std::string_view typed) {
     if (!typed.empty() && (typed[0] == '-' || typed[0] == '+')) typed.remove_prefix(1);
-    return typed.empty() || std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return typed.empty() || isDigits(typed);
 }
 
 std::string languageNameUtf8(LanguageId id) { return toUtf8(data::languageName(id)); }

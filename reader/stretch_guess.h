@@ -23,6 +23,7 @@
 #endif
 
 #include "engine/session.h"
+#include "reader/unit_hash.h"
 #include "reader/wide_ends.h"
 #include "reader/word_guess.h"
 
@@ -97,9 +98,7 @@ class StretchGuess {
     // A hash of a stretch of n units read within it. Of one of 16 units or more, where the
     // language's stretches are told apart so (learn() checks), only its first 16 and last 16
     // units: eight loads, each pair multiplied into 128 bits and folded, with no loop whose length
-    // varies. Else eight units at a time, each half multiplied apart from the running hash so that
-    // the chain from one block to the next is a rotate and an exclusive or; the last units overlap
-    // the ones before where n is not a multiple of four.
+    // varies. Else all its units (hashUnits).
     VQ_GUESS_INLINE std::uint64_t stretchHash(const char16_t* w, std::size_t n) const {
         std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull + salt_;
         if (n >= 16 && sampled_) {
@@ -129,24 +128,7 @@ class StretchGuess {
             h *= 0x9E3779B97F4A7C15ull;
             return h ^ h >> 29;
         }
-        if (n < 4) {
-            for (std::size_t i = 0; i < n; ++i) h = (h ^ w[i]) * 0xC2B2AE3D27D4EB4Full;
-            return h ^ h >> 29;
-        }
-        std::uint64_t a, b;
-        std::size_t i = 0;
-        for (; i + 8 < n; i += 8) {
-            std::memcpy(&a, w + i, sizeof a);
-            std::memcpy(&b, w + i + 4, sizeof b);
-            h = (h << 23 | h >> 41) ^ (a * 0xC2B2AE3D27D4EB4Full) ^ (b * 0x165667B19E3779F9ull);
-        }
-        if (i + 4 < n) {
-            std::memcpy(&a, w + i, sizeof a);
-            h = (h << 23 | h >> 41) ^ (a * 0xD6E8FEB86659FD93ull);
-        }
-        std::memcpy(&b, w + n - 4, sizeof b);
-        h = ((h << 23 | h >> 41) ^ (b * 0xFF51AFD7ED558CCDull)) * 0x9E3779B97F4A7C15ull;
-        return h ^ h >> 29;
+        return hashUnits(w, n, h);
     }
     // The 14 bits above the meaning's 18: 13 of the hash, the highest set.
     static std::uint32_t tagOf(std::uint64_t hash) {

@@ -306,12 +306,11 @@ const Vocabulary& learnVocabulary(int index) {
         voc->guess.learn(voc->sessions, voc->hyphenIsBlank, groupLargest, voc->steps);
         voc->stretches.learn(voc->sessions, voc->steps, largestCounts, voc->guess);
         for (int g = 0; g < kGenderCount; ++g) {
-            voc->wholeWordsOf[g].learn(voc->sessions[g]);
-            voc->wholeWords[g] = &voc->wholeWordsOf[g];
+            voc->wholeWords[g].learn(voc->sessions[g]);
             for (int e = 0; e < g; ++e)
-                if (voc->wholeWordsOf[e] == voc->wholeWordsOf[g]) {
-                    voc->wholeWordsOf[g] = WholeWords();
-                    voc->wholeWords[g] = &voc->wholeWordsOf[e];
+                if (voc->wholeWordsOf[e] == e && voc->wholeWords[e] == voc->wholeWords[g]) {
+                    voc->wholeWords[g] = WholeWords();  // g reads e's
+                    voc->wholeWordsOf[g] = e;
                     break;
                 }
         }

@@ -129,21 +129,18 @@ class PieceTrie {
 };
 
 struct Vocabulary {
-    // Learnt in place and never copied: wholeWords points into the vocabulary's own tables.
-    Vocabulary() = default;
-    Vocabulary(const Vocabulary&) = delete;
-    Vocabulary& operator=(const Vocabulary&) = delete;
-
     LanguageId languageId = LanguageId::EnglishUS;
     bool hyphenIsBlank = false;
     std::vector<std::int64_t> steps;  // step values, largest first
     PieceTrie trie;
     StretchGuess stretches;  // the first guess, where the language allows it
     WordGuess guess;         // the fast guess, tried before the search
-    // The words of -999...999 whole, for each gender: wholeWords[g] points into wholeWordsOf,
-    // which keeps one table for genders whose words of these values are the same.
-    std::array<WholeWords, kGenderCount> wholeWordsOf;
-    std::array<const WholeWords*, kGenderCount> wholeWords{};
+    // The words of -999...999 whole, a table for each gender whose words of these values are its
+    // own; wholeWordsOf[g]: the first gender with the same words as g (g itself where none before
+    // it has them), whose table g reads.
+    std::array<WholeWords, kGenderCount> wholeWords;
+    std::array<int, kGenderCount> wholeWordsOf{0, 1, 2};
+    const WholeWords& wholeWordsFor(int gender) const { return wholeWords[wholeWordsOf[gender]]; }
     std::array<Session, kGenderCount> sessions;  // one per gender, to spell a value again
     // For each gender, the first gender whose words for every count of every step are its own
     // (itself where none before it has them): genders alike here read the same words.

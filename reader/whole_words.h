@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/session.h"
+#include "reader/unit_hash.h"
 
 namespace vq::reader_detail {
 
@@ -56,23 +57,8 @@ class WholeWords {
         std::uint16_t length = 0;
         std::int16_t value = 0;
     };
-    // Four units at a time; the last four read where they end with the text (overlapping the ones
-    // before where the length is not a multiple of four), fewer than four a unit at a time.
     static std::uint64_t hash(const char16_t* w, std::size_t n) {
-        std::uint64_t h = (n + 1) * 0x9E3779B97F4A7C15ull;
-        if (n < 4) {
-            for (std::size_t i = 0; i < n; ++i) h = (h ^ w[i]) * 0xC2B2AE3D27D4EB4Full;
-        } else {
-            std::uint64_t x;
-            for (std::size_t i = 0; i + 4 < n; i += 4) {
-                std::memcpy(&x, w + i, sizeof x);
-                h = (h << 23 | h >> 41) ^ (x * 0xC2B2AE3D27D4EB4Full);
-            }
-            std::memcpy(&x, w + n - 4, sizeof x);
-            h = ((h << 23 | h >> 41) ^ (x * 0xFF51AFD7ED558CCDull)) * 0x9E3779B97F4A7C15ull;
-        }
-        h ^= h >> 29;
-        return h * 0x94D049BB133111EBull ^ h >> 32;
+        return hashUnits(w, n, (n + 1) * 0x9E3779B97F4A7C15ull);
     }
 
     std::vector<std::uint32_t> places_;

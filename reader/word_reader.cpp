@@ -192,25 +192,19 @@ WordReading readWords(std::u16string_view text, LanguageId language, Gender gend
     const Vocabulary& voc = vocabulary(language);
     const int g =
         static_cast<int>(gender) >= 0 && static_cast<int>(gender) < kGenderCount ? static_cast<int>(gender) : 2;
-    // The words of a number below a thousand, as the speller writes them: found whole.
-    if (std::int64_t small = 0; voc.wholeWords[g]->find(text, small)) {
-        WordReading reading;
-        reading.ok = true;
-        reading.value = small;
-        return reading;
-    }
     const Session& session = voc.sessions[g];
-    // Other words as the speller writes them: the value their stretches (or else their words) add
-    // up to, spelled once and compared unit for unit. Any other text (or a wrong guess) goes on to
-    // the search.
+    // Words as the speller writes them: those of a number below a thousand found whole; else the
+    // value their stretches (or else their words) add up to, spelled once and compared unit for
+    // unit. Any other text (or a wrong guess) goes on to the search.
     const auto spelledAs = [&](std::int64_t guessed) {
         return guessed >= -kLargestSpelled && guessed <= kLargestSpelled && spellsValue(session, guessed, text);
     };
-    if (std::int64_t guessed = 0; (voc.stretches.guess(text, guessed) && spelledAs(guessed)) ||
-                                  (voc.guess.guess(text, guessed) && spelledAs(guessed))) {
+    if (std::int64_t value = 0; voc.wholeWordsFor(g).find(text, value) ||
+                                (voc.stretches.guess(text, value) && spelledAs(value)) ||
+                                (voc.guess.guess(text, value) && spelledAs(value))) {
         WordReading reading;
         reading.ok = true;
-        reading.value = guessed;
+        reading.value = value;
         return reading;
     }
     return readBySearch(text, voc, session);

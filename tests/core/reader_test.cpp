@@ -550,7 +550,7 @@ TEST(WholeWords, FindsExactlyTheSpellersWordsOfEachGender) {
         const reader_detail::Vocabulary& voc = reader_detail::vocabulary(id);
         std::u16string words[kGenderCount];
         for (int g = 0; g < kGenderCount; ++g) {
-            const reader_detail::WholeWords& whole = *voc.wholeWords[g];
+            const reader_detail::WholeWords& whole = voc.wholeWordsFor(g);
             const Session s = test::sessionFor(id, static_cast<Gender>(g));
             int failures = 0;
             for (std::int64_t v = -999; v <= 999 && failures < 3; ++v) {
@@ -580,16 +580,16 @@ TEST(WholeWords, FindsExactlyTheSpellersWordsOfEachGender) {
             for (int g = 0; g < kGenderCount; ++g)
                 for (int other = 0; other < kGenderCount; ++other) {
                     std::int64_t value = 0;
-                    EXPECT_EQ(voc.wholeWords[g]->find(words[other], value), words[other] == words[g])
+                    EXPECT_EQ(voc.wholeWordsFor(g).find(words[other], value), words[other] == words[g])
                         << "language " << l << " gender " << g << " \"" << readable(words[other]) << "\"";
                 }
         }
     }
     // Where the genders' words differ, each keeps a table; where they are alike, they share one.
     const reader_detail::Vocabulary& russian = reader_detail::vocabulary(LanguageId::Russian);
-    EXPECT_NE(russian.wholeWords[0], russian.wholeWords[1]);
+    EXPECT_NE(&russian.wholeWordsFor(0), &russian.wholeWordsFor(1));
     const reader_detail::Vocabulary& chinese = reader_detail::vocabulary(LanguageId::Chinese);
-    EXPECT_EQ(chinese.wholeWords[0], chinese.wholeWords[2]);
+    EXPECT_EQ(&chinese.wholeWordsFor(0), &chinese.wholeWordsFor(2));
 }
 
 // The guess by stretches, which cuts after the step words and looks each stretch up whole: where
