@@ -15,7 +15,8 @@ namespace vq::reader_detail {
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline std::uint64_t hashUnits(const char16_t* w, std::size_t n, std::uint64_t h) {
+inline std::uint64_t
+hashUnits(const char16_t* w, std::size_t n, std::uint64_t h) {
     if (n < 4) {
         for (std::size_t i = 0; i < n; ++i) h = (h ^ w[i]) * 0xC2B2AE3D27D4EB4Full;
         return h ^ h >> 29;
