@@ -137,7 +137,8 @@ struct Vocabulary {
     WordGuess guess;         // the fast guess, tried before the search
     // The words of -999...999 whole, a table for each gender whose words of these values are its
     // own; wholeWordsOf[g]: the first gender with the same words as g (g itself where none before
-    // it has them), whose table g reads.
+    // it has them), whose table g reads. Not wordsOf: that compares the words' letters, and these
+    // tables hold the words unit for unit, blanks and marks included.
     std::array<WholeWords, kGenderCount> wholeWords;
     std::array<int, kGenderCount> wholeWordsOf{0, 1, 2};
     const WholeWords& wholeWordsFor(int gender) const { return wholeWords[wholeWordsOf[gender]]; }

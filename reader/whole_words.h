@@ -42,7 +42,8 @@ class WholeWords {
         }
     }
 
-    bool operator==(const WholeWords& other) const { return units_ == other.units_; }
+    // The same words for the same values (the units alone could be cut into words otherwise).
+    bool operator==(const WholeWords& other) const { return entries_ == other.entries_ && units_ == other.units_; }
 
   private:
     // A place of the table in four bytes, so that a text that is none of the words reads a few
@@ -56,6 +57,7 @@ class WholeWords {
         std::uint32_t begin = 0;  // the words, in units_
         std::uint16_t length = 0;
         std::int16_t value = 0;
+        bool operator==(const Entry&) const = default;
     };
     static std::uint64_t hash(const char16_t* w, std::size_t n) {
         return hashUnits(w, n, (n + 1) * 0x9E3779B97F4A7C15ull);
